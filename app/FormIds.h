@@ -1,0 +1,53 @@
+// Control ids of the main form's template and the ids of its timers.
+#pragma once
+
+namespace form_id {
+
+inline constexpr int kDone = 1002;
+inline constexpr int kLoadProgress = 1003;
+inline constexpr int kImport = 1006;
+inline constexpr int kExport = 1007;
+inline constexpr int kFactory = 1008;
+inline constexpr int kApply = 1009;
+inline constexpr int kFirstProfileTab = 1011;
+inline constexpr int kSensitivityReset = 1015;
+inline constexpr int kPencil = 1016;
+inline constexpr int kButtonsReset = 1017;
+inline constexpr int kTryAgain = 1018;
+inline constexpr int kLeave = 1019;
+inline constexpr int kLevel1 = 1023;
+inline constexpr int kLevel2 = 1024;
+inline constexpr int kInformation = 1033;
+
+}  // namespace form_id
+
+namespace timer_id {
+
+inline constexpr int kLoadConfig = 0x900;
+inline constexpr int kSaveAll = 0x901;
+inline constexpr int kSaveProfile = 0x902;
+inline constexpr int kReadList = 0x903;
+inline constexpr int kWriteList = 0x904;
+inline constexpr int kMacroRead = 0x905;
+inline constexpr int kMacroWrite = 0x906;
+inline constexpr int kScriptRead = 0x907;
+inline constexpr int kScriptWrite = 0x908;
+inline constexpr int kSelectKeepAlive = 0x909;
+inline constexpr int kBusyAnimation = 0x90A;
+inline constexpr int kFactoryRestore = 0x90B;
+inline constexpr int kLevelRefresh = 0x90D;
+inline constexpr int kFirst = 0x900;
+inline constexpr int kLast = 0x90D;
+
+inline constexpr int kStepPeriodMs = 10;
+inline constexpr int kKeepAlivePeriodMs = 300;
+inline constexpr int kBusyAnimationPeriodMs = 250;
+
+}  // namespace timer_id
+
+namespace box_kind {
+
+inline constexpr int kSaving = 340;
+inline constexpr int kApplyOrNot = 648;
+
+}  // namespace box_kind
