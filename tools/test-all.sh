@@ -17,6 +17,10 @@ for preset in native asan; do
   ctest --preset "$preset"
 done
 
+step "windows, one edition: configure"
+# A build of one edition must stand on its own (its tests skip the others).
+cmake --preset windows -B build/windows-one-edition -DMIREL_EDITIONS=hu >/dev/null
+
 step "windows: build"
 cmake --preset windows >/dev/null
 cmake --build --preset windows

@@ -141,6 +141,7 @@ int WidthOf(HWND form, int id) {
 TEST_F(MainFormWindowTest, EveryEditionLoadsTheMouseAndShowsTheSettingsPage) {
   std::map<std::string, int> keyFieldWidths;
   for (const EditionCase& edition : kEditions) {
+    if (PathFromEnvironment(edition.exeVariable).empty()) continue;
     CTestProcess program(PathFromEnvironment(edition.exeVariable));
     HWND form = StartOnSettingsPage(program);
     ASSERT_NE(form, nullptr) << edition.code;
@@ -162,14 +163,17 @@ TEST_F(MainFormWindowTest, EveryEditionLoadsTheMouseAndShowsTheSettingsPage) {
   }
   // The Hungarian edition's template is its own: narrower key fields make
   // room for its longer captions.
-  EXPECT_EQ(keyFieldWidths["zh-TW"], keyFieldWidths["zh-CN"]);
-  EXPECT_LT(keyFieldWidths["hu"], keyFieldWidths["zh-TW"]);
+  if (keyFieldWidths.size() == std::size(kEditions)) {
+    EXPECT_EQ(keyFieldWidths["zh-TW"], keyFieldWidths["zh-CN"]);
+    EXPECT_LT(keyFieldWidths["hu"], keyFieldWidths["zh-TW"]);
+  }
 }
 
 // The information button shows the four profile names in the mode
 // switcher's box; the pencil edits the current profile's name. Each box
 // locks the frame's title buttons while it is up.
 TEST_F(MainFormWindowTest, TheInformationAndEditBoxesShowTheProfileNames) {
+  MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
@@ -210,6 +214,7 @@ TEST_F(MainFormWindowTest, TheInformationAndEditBoxesShowTheProfileNames) {
 // The open-file dialog of import then brings them into profile 1, whose
 // name becomes the exported one.
 TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
+  MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
   RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"User Library Path", REG_SZ,
                   folder_.c_str(), static_cast<DWORD>((folder_.size() + 1) * sizeof(wchar_t)));
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
@@ -265,7 +270,7 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
 TEST_F(MainFormWindowTest, WithTwoMiceTheChosenOneIsLoaded) {
   const std::wstring second = folder_ + L"\\second.state";
   SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_SECOND", second.c_str());
-  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
   SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_SECOND", nullptr);
   HWND dialog = WaitForWindowWithControl(program.Id(), kDeviceCombo, 20s);
   ASSERT_NE(dialog, nullptr);
@@ -291,7 +296,7 @@ TEST_F(MainFormWindowTest, WithTwoMiceTheChosenOneIsLoaded) {
 // asks whether to apply, and applying writes the choice and makes
 // profile 2 the mouse's active profile before the program ends.
 TEST_F(MainFormWindowTest, AChoiceOnAProfileTabReachesTheMouseThroughDone) {
-  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
   HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);

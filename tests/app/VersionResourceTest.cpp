@@ -33,6 +33,7 @@ std::wstring StringValue(const std::vector<BYTE>& data, WORD language, const wch
 TEST(VersionResource, EveryEditionCarriesItsVersion) {
   for (const VersionCase& c : kCases) {
     std::wstring exe = PathFromEnvironment(c.exeVariable);
+    if (exe.empty()) continue;  // an edition this configuration leaves out
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &handle);
     ASSERT_GT(size, 0u) << c.exeVariable;

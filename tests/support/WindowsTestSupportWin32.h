@@ -17,6 +17,12 @@ std::wstring WindowsPathOf(const std::string& path);
 // Windows path; empty when unset.
 std::wstring PathFromEnvironment(const char* name);
 
+// Skips the running test when the build leaves out the edition whose
+// Mirel.exe the environment variable `variable` names (MIREL_EXE_ZH_TW, ...).
+#define MIREL_SKIP_UNLESS_BUILT(variable)          \
+  if (PathFromEnvironment(variable).empty())        \
+  GTEST_SKIP() << (variable) << " is not built in this configuration"
+
 // A started process, terminated (if still running) and closed on destruction.
 class CTestProcess {
  public:
