@@ -212,6 +212,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void EndFormAndFrame();
   int BuildDeviceTable();
   bool AddScriptToList(int script, bool fromMouse);
+  // Neither read from the mouse nor set by the user or a file.
+  bool HoldsNoValue(int reg) const;
+  bool AddExportRegistersToList();
 
   HidPort* hidPort_;
   Clock* clock_;

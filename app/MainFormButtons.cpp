@@ -172,7 +172,7 @@ void CMainForm::ResetButtonsToPrevious() {
   keyFields_.SetProfile(currentProfile_);
   const auto entries = previous_.Entries(currentProfile_);
   for (std::size_t i = kFirstButtonEntry; i < entries.size(); ++i)
-    protocol_.SetCachedValue(entries[i].reg, entries[i].value);
+    if (entries[i].known) protocol_.SetCachedValue(entries[i].reg, entries[i].value);
   SelectProfile(currentProfile_, false);
   const std::size_t p = Slot(currentProfile_);
   buttonsChanged_[p] = false;
