@@ -56,8 +56,11 @@ void CMainForm::ShowButtonFunction(int group, int listIndex) {
     ShowModeControls(group, mode, true);
     if (mode == ButtonMode::Keyboard) view_->FocusControl(kGroupKeyField + group);
   }
-  view_->EnableControl(kGroupLists + group, true);
-  view_->EnableControl(kGroupTitles + group, true);
+  // The standard profile shows its fixed functions in groups the user
+  // cannot open.
+  const bool choosable = IsCustomProfile(currentProfile_);
+  view_->EnableControl(kGroupLists + group, choosable);
+  view_->EnableControl(kGroupTitles + group, choosable);
   if (int id = ModeControl(group, mode)) view_->EnableControl(id, true);
   view_->SetControlText(kGroupTitles + group, Text(ButtonFunctions()[entry].text));
 }

@@ -115,8 +115,10 @@ void CMainForm::FinishLoad() {
   sensitivityChanged_ = {};
   buttonsChanged_ = {};
   if (page_ != 3) SetPage(3);
-  EnableFormControls(true);
+  // A mouse lost during a box left the controls disabled; they follow the
+  // profile just selected.
   SelectProfile(startupProfile_, false);
+  EnableFormControls(true);
   SnapshotPreviousValues();
 }
 

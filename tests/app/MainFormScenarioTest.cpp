@@ -585,6 +585,30 @@ TEST_F(ButtonGroupScenario, StandardProfileShowsFixedFunctionsDisabled) {
   EXPECT_FALSE(view.Shown(form_id::kPencil));
 }
 
+// Plugging the mouse in again shows the startup profile, the standard one
+// here, as on any other arrival: fixed functions in disabled groups, and
+// nothing a user could pick that would change a title.
+TEST_F(ButtonGroupScenario, StandardProfileAfterAReconnectKeepsItsGroupsDisabled) {
+  for (int shownAtUnplug : {0, 2}) {
+    SCOPED_TRACE(shownAtUnplug);
+    form.SelectProfile(shownAtUnplug, true);
+    hid.SetPlugged(*mouse, false);
+    hid.SetPlugged(*mouse, true);
+    view.RunTransfers();
+    ASSERT_EQ(form.Page(), 3);
+    ASSERT_EQ(form.CurrentProfile(), 0);
+    for (int group = 0; group < 6; ++group) {
+      EXPECT_FALSE(view.Enabled(form_id::kGroupTitles + group)) << group;
+      EXPECT_FALSE(view.Enabled(form_id::kGroupLists + group)) << group;
+    }
+    EXPECT_FALSE(view.Shown(form_id::kPencil));
+    EXPECT_FALSE(view.Enabled(form_id::kButtonsReset));
+    form.SelectProfile(1, true);
+    EXPECT_TRUE(view.Enabled(form_id::kGroupLists + 3));
+    EXPECT_TRUE(view.Shown(form_id::kPencil));
+  }
+}
+
 TEST_F(ButtonGroupScenario, AnOpenListCoversControlsUntilItCloses) {
   form.SetListOpen(5, true);
   EXPECT_EQ(form.OpenGroup(), 5);
