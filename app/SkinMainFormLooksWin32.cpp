@@ -25,19 +25,22 @@ void CSkinMainForm::SetTabPictures(int profile, int normalPicture, int) {
   tab.RequestNewPatch();
 }
 
+// The small preview is a child of its tab, not of the form.
+HWND CSkinMainForm::TabPreviewWindow(int profile) {
+  return GetDlgItem(controls_.tabs[static_cast<std::size_t>(profile & 3)].Window(),
+                    form_id::kFirstTabPreview + (profile & 3));
+}
+
 void CSkinMainForm::ShowTabPreview(int profile, const std::wstring& picturePath) {
   auto& preview = controls_.tabPreviews[static_cast<std::size_t>(profile & 3)];
   preview.SetFilename(picturePath);
-  HWND window = GetDlgItem(controls_.tabs[static_cast<std::size_t>(profile & 3)].Window(),
-                           201 + (profile & 3));
+  HWND window = TabPreviewWindow(profile);
   ShowWindow(window, SW_SHOWNA);
   InvalidateRect(window, nullptr, TRUE);
 }
 
 void CSkinMainForm::HideTabPreview(int profile) {
-  HWND window = GetDlgItem(controls_.tabs[static_cast<std::size_t>(profile & 3)].Window(),
-                           201 + (profile & 3));
-  ShowWindow(window, SW_HIDE);
+  ShowWindow(TabPreviewWindow(profile), SW_HIDE);
 }
 
 void CSkinMainForm::ClearTabSelected(int profile) {

@@ -80,6 +80,12 @@ void CSkinMainForm::EnableControl(int id, bool enable) {
     controls_.sliders[static_cast<std::size_t>(slider)].Enable(enable);
     return;
   }
+  // The tab previews are children of their tabs, not of the form.
+  const int preview = id - form_id::kFirstTabPreview;
+  if (preview >= 0 && preview < 4) {
+    EnableWindow(TabPreviewWindow(preview), enable);
+    return;
+  }
   // A function list sits inside its scroll-bar wrapper: both follow.
   if (IsFunctionList(id)) {
     EnableWindow(controls_.lists[static_cast<std::size_t>(id - form_id::kGroupLists)].Window(),

@@ -56,6 +56,7 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void PaintProfileName();
   void ApplyVisibility(int id);
   bool OnPage(int id) const;
+  HWND TabPreviewWindow(int profile);
 
   // FormView
   void SetTimer(int id, int periodMs) override;

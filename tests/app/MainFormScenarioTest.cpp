@@ -609,6 +609,22 @@ TEST_F(ButtonGroupScenario, StandardProfileAfterAReconnectKeepsItsGroupsDisabled
   }
 }
 
+TEST_F(ButtonGroupScenario, AModalBoxDisablesTheTabPicturesAndKeyFields) {
+  Choose(2, 5);  // a key field to show
+  form.BeginModalBox();
+  for (int n = 0; n < 6; ++n) {
+    EXPECT_FALSE(view.Enabled(form_id::kGroupKeyField + n)) << n;
+    if (n < 4) EXPECT_FALSE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+  }
+  EXPECT_FALSE(view.Shown(form_id::kGroupKeyField + 2));
+  form.EndModalBox();
+  for (int n = 0; n < 6; ++n) {
+    EXPECT_TRUE(view.Enabled(form_id::kGroupKeyField + n)) << n;
+    if (n < 4) EXPECT_TRUE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+  }
+  EXPECT_TRUE(view.Shown(form_id::kGroupKeyField + 2));
+}
+
 TEST_F(ButtonGroupScenario, AnOpenListCoversControlsUntilItCloses) {
   form.SetListOpen(5, true);
   EXPECT_EQ(form.OpenGroup(), 5);
