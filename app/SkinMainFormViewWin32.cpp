@@ -5,6 +5,7 @@
 
 #include "app/DeviceSelectionDlgWin32.h"
 #include "app/FormIds.h"
+#include "app/PointerAccelerationWin32.h"
 #include "app/ProfileFileDialogWin32.h"
 #include "app/ShowMessageWin32.h"
 #include "app/SkinMainFormWin32.h"
@@ -258,14 +259,7 @@ int CSkinMainForm::RunDeviceSelection(const std::vector<std::wstring>& entries,
   return dialog.Run(Window());
 }
 
-// Written back without saving to the user's profile, so Windows brings the
-// user's acceleration back when it reloads the settings.
-void CSkinMainForm::SwitchOffPointerAcceleration() {
-  int mouse[3] = {0, 0, 0};
-  if (!SystemParametersInfoW(SPI_GETMOUSE, 0, mouse, 0)) mouse[0] = mouse[1] = 0;
-  mouse[2] = 0;
-  SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, 0);
-}
+void CSkinMainForm::SwitchOffPointerAcceleration() { ::SwitchOffPointerAcceleration(); }
 
 // The window goes when the current message is done with it.
 void CSkinMainForm::EndForm() {

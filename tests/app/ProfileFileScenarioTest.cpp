@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormIds.h"
 #include "app/RegistryStore.h"
 #include "config/RegisterMap.h"
 #include "tests/support/MainFormRig.h"
@@ -121,6 +122,18 @@ TEST_F(ProfileFileScenario, ExportedProfileArrivesInAnotherMouseAndProfile) {
   EXPECT_EQ(target.form.Looks().Name(1), L"Sniper");
   EXPECT_EQ(target.form.Looks().PictureName(1), L"cat.png");
   EXPECT_EQ(target.files.contents[kImages + L"\\cat.png"], (Bytes{0x89, 'P', 'N', 'G'}));
+}
+
+// While the export reads from the mouse, the reading box's picture turns
+// one step every 250 ms through a cycle of eight.
+TEST_F(ProfileFileScenario, TheReadingBoxTurnsThroughEightPictures) {
+  PrepareProfile3(source);
+  source.Load(3);
+  ASSERT_EQ(source.form.ReadProfileForExport(), 1);
+  EXPECT_EQ(source.view.timerPeriods[timer_id::kBusyAnimation], 250);
+  const std::vector<int>& shown = source.view.boxes.at(0).progress;
+  ASSERT_GT(shown.size(), 16u);
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], int((i + 1) % 8)) << i;
 }
 
 TEST_F(ProfileFileScenario, StandardProfileExportsItsFixedImage) {
