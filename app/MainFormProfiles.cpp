@@ -27,6 +27,7 @@ int CMainForm::SelectProfile(int index, bool skipIfCurrent) {
   if (standardLayout_ != standard) {
     standardLayout_ = standard;
     view_->ShowControl(form_id::kPencil, !standard);
+    looksView_->MovePictureFrame(standard);
     for (int group = 0; group < 6; ++group) {
       view_->EnableControl(form_id::kGroupTitles + group, !standard);
       view_->EnableControl(form_id::kGroupLists + group, !standard);

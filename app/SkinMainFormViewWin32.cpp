@@ -134,7 +134,10 @@ std::wstring CSkinMainForm::ControlText(int id) {
 }
 
 void CSkinMainForm::SetReadOnly(int id, bool readOnly) {
-  SendMessageW(Item(id), EM_SETREADONLY, readOnly, 0);
+  HWND edit = Item(id);
+  SendMessageW(edit, EM_SETREADONLY, readOnly, 0);
+  HFONT font = readOnly ? plainFont_.Get() : groupFont_.Get();
+  SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void CSkinMainForm::FocusControl(int id) { SetFocus(Item(id)); }

@@ -655,10 +655,12 @@ TEST_F(ButtonGroupScenario, StandardProfileAfterAReconnectKeepsItsGroupsDisabled
       EXPECT_FALSE(view.Enabled(form_id::kGroupLists + group)) << group;
     }
     EXPECT_FALSE(view.Shown(form_id::kPencil));
+    EXPECT_TRUE(looks.pictureFrameInNameArea);
     EXPECT_FALSE(view.Enabled(form_id::kButtonsReset));
     form.SelectProfile(1, true);
     EXPECT_TRUE(view.Enabled(form_id::kGroupLists + 3));
     EXPECT_TRUE(view.Shown(form_id::kPencil));
+    EXPECT_FALSE(looks.pictureFrameInNameArea);
   }
 }
 
@@ -667,13 +669,17 @@ TEST_F(ButtonGroupScenario, AModalBoxDisablesTheTabPicturesAndKeyFields) {
   form.BeginModalBox();
   for (int n = 0; n < 6; ++n) {
     EXPECT_FALSE(view.Enabled(form_id::kGroupKeyField + n)) << n;
-    if (n < 4) EXPECT_FALSE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    if (n < 4) {
+      EXPECT_FALSE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    }
   }
   EXPECT_FALSE(view.Shown(form_id::kGroupKeyField + 2));
   form.EndModalBox();
   for (int n = 0; n < 6; ++n) {
     EXPECT_TRUE(view.Enabled(form_id::kGroupKeyField + n)) << n;
-    if (n < 4) EXPECT_TRUE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    if (n < 4) {
+      EXPECT_TRUE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    }
   }
   EXPECT_TRUE(view.Shown(form_id::kGroupKeyField + 2));
 }
