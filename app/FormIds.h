@@ -10,6 +10,8 @@ inline constexpr int kExport = 1007;
 inline constexpr int kFactory = 1008;
 inline constexpr int kApply = 1009;
 inline constexpr int kFirstProfileTab = 1011;
+// The small preview of its picture each profile tab carries.
+inline constexpr int kFirstTabPreview = 201;
 inline constexpr int kSensitivityReset = 1015;
 inline constexpr int kPencil = 1016;
 inline constexpr int kButtonsReset = 1017;

@@ -70,9 +70,13 @@ void CMainForm::EnableFormControls(bool enable) {
   for (int id : {kDone, kImport, kExport, kFactory, kApply, kSensitivityReset, kButtonsReset,
                  kInformation, kPencil, kLevel1, kLevel2})
     view_->EnableControl(id, enable);
-  for (int tab = 0; tab < 4; ++tab) view_->EnableControl(kFirstProfileTab + tab, enable);
-  for (int group = 0; group < form_id::kGroupCount; ++group) {
-    for (int base : {form_id::kGroupTitles, form_id::kGroupLists, form_id::kGroupKeyClear, form_id::kGroupMacro, form_id::kGroupScript})
+  for (int tab = 0; tab < 4; ++tab) {
+    view_->EnableControl(kFirstProfileTab + tab, enable);
+    view_->EnableControl(kFirstTabPreview + tab, enable);
+  }
+  for (int group = 0; group < kGroupCount; ++group) {
+    for (int base : {kGroupTitles, kGroupLists, kGroupKeyClear, kGroupMacro, kGroupScript,
+                     kGroupKeyField})
       view_->EnableControl(base + group, enable);
   }
   for (int group = 0; group < kGroupCount; ++group) {

@@ -212,6 +212,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void EndFormAndFrame();
   int BuildDeviceTable();
   bool AddScriptToList(int script, bool fromMouse);
+  // Neither read from the mouse nor set by the user or a file.
+  bool HoldsNoValue(int reg) const;
+  bool AddExportRegistersToList();
 
   HidPort* hidPort_;
   Clock* clock_;
@@ -236,7 +239,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   bool connected_ = false;
   bool busy_ = false;
   int currentProfile_ = 0;
-  int previousProfile_ = 6;  // none: the first display applies the standard layout
+  // Whether the settings page shows the standard profile's layout (no
+  // pencil, disabled groups); none until the first display.
+  std::optional<bool> standardLayout_;
   int startupProfile_ = 0;
   bool sensitivitySwap_ = false;
   SensitivityGeneration generation_ = kInitialGeneration;

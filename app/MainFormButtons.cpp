@@ -56,8 +56,11 @@ void CMainForm::ShowButtonFunction(int group, int listIndex) {
     ShowModeControls(group, mode, true);
     if (mode == ButtonMode::Keyboard) view_->FocusControl(kGroupKeyField + group);
   }
-  view_->EnableControl(kGroupLists + group, true);
-  view_->EnableControl(kGroupTitles + group, true);
+  // The standard profile shows its fixed functions in groups the user
+  // cannot open.
+  const bool choosable = IsCustomProfile(currentProfile_);
+  view_->EnableControl(kGroupLists + group, choosable);
+  view_->EnableControl(kGroupTitles + group, choosable);
   if (int id = ModeControl(group, mode)) view_->EnableControl(id, true);
   view_->SetControlText(kGroupTitles + group, Text(ButtonFunctions()[entry].text));
 }
@@ -172,7 +175,7 @@ void CMainForm::ResetButtonsToPrevious() {
   keyFields_.SetProfile(currentProfile_);
   const auto entries = previous_.Entries(currentProfile_);
   for (std::size_t i = kFirstButtonEntry; i < entries.size(); ++i)
-    protocol_.SetCachedValue(entries[i].reg, entries[i].value);
+    if (entries[i].known) protocol_.SetCachedValue(entries[i].reg, entries[i].value);
   SelectProfile(currentProfile_, false);
   const std::size_t p = Slot(currentProfile_);
   buttonsChanged_[p] = false;

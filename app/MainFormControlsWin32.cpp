@@ -16,7 +16,6 @@ constexpr int kCommandPictures[] = {180, 185, 186, 187, 188, 198, 200, 238};
 constexpr std::size_t kFirstTippedCommand = 1;
 constexpr std::size_t kTippedCommands = 4;
 
-constexpr int kFirstTabPreview = 201;
 constexpr int kBigPreview = 1022;
 constexpr int kLevelOffPictures[] = {225, 227};
 constexpr COLORREF kPanel = RGB(46, 56, 59);
@@ -74,12 +73,12 @@ void SMainFormControls::BuildProfileArea(HWND form) {
     const auto slot = static_cast<std::size_t>(p);
     tabs[slot].Attach(form, form_id::kFirstProfileTab + p);
     tabs[slot].SetToolTipText(Text(static_cast<TextId>(IDS_TIP_TAB_0 + p)));
-    HWND preview = GetDlgItem(form, kFirstTabPreview + p);
+    HWND preview = GetDlgItem(form, form_id::kFirstTabPreview + p);
     RECT previewRect;
     RECT tabRect;
     GetWindowRect(preview, &previewRect);
     GetWindowRect(tabs[slot].Window(), &tabRect);
-    tabPreviews[slot].Attach(form, kFirstTabPreview + p);
+    tabPreviews[slot].Attach(form, form_id::kFirstTabPreview + p);
     tabPreviews[slot].SetMode(PreviewMode::FillCrop);
     SetParent(preview, tabs[slot].Window());
     SetWindowPos(preview, HWND_TOP, previewRect.left - tabRect.left,

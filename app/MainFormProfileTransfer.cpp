@@ -49,10 +49,41 @@ bool CMainForm::AddScriptToList(int script, bool fromMouse) {
   return true;
 }
 
+bool CMainForm::HoldsNoValue(int reg) const {
+  const SRegisterEntry& entry = protocol_.Entry(reg);
+  return !entry.valid && !entry.changed;
+}
+
+// The file takes the button block and the sensitivity registers from the
+// cache, but the load reads only part of them. The rest come from the
+// mouse first; what the program already holds (read since, or changed by
+// the user or a file) is kept. Registers B..B+7 decide which scripts the
+// file carries, so they are read at once, as the script lengths are; the
+// others join the read list.
+bool CMainForm::AddExportRegistersToList() {
+  const int p = currentProfile_;
+  std::vector<int> registers;
+  if (IsCustomProfile(p)) {
+    const int base = ButtonBlockBase(p);
+    for (int r = base; r < base + kScriptFunctionRegisters; ++r) {
+      if (!HoldsNoValue(r)) continue;
+      int value = 0;
+      if (!protocol_.ReadRegister(r, value)) return false;
+      protocol_.StoreReadValue(r, value);
+    }
+    for (int r = base; r < base + kButtonBlockSize; ++r) registers.push_back(r);
+  }
+  for (int r : SensitivityExtensionRegisters(p)) registers.push_back(r);
+  for (int r : registers)
+    if (HoldsNoValue(r)) transferList_.push_back(r);
+  return true;
+}
+
 int CMainForm::BuildProfileTransferList(bool isImport) {
   transferList_.clear();
   const int p = currentProfile_;
   if (p < 0 || p > 3) return 0;
+  if (!isImport && !AddExportRegistersToList()) return 0;
   if (p == 0) return 1;
   if (isImport) {
     for (int r = ButtonBlockBase(p); r < ButtonBlockBase(p) + kButtonBlockSize; ++r)

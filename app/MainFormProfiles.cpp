@@ -16,15 +16,18 @@ int CMainForm::SelectProfile(int index, bool skipIfCurrent) {
   if (skipIfCurrent && index == currentProfile_) return 1;
   if (index < 0 || index > 3) return 0;
   view_->PressProfileTab(index);
-  const bool wasStandard = currentProfile_ == 0;
   looksView_->DrawProfileName(false);
   SetCurrentProfile(index);
   const std::size_t p = Slot(index);
   view_->EnableControl(form_id::kSensitivityReset, sensitivityChanged_[p]);
   view_->EnableControl(form_id::kButtonsReset, index != 0 && buttonsChanged_[p]);
+  // The page keeps its layout through a reconnect: what it shows, not the
+  // profile shown before, decides whether it changes.
   const bool standard = index == 0;
-  if (standard != wasStandard || previousProfile_ == 6) {
+  if (standardLayout_ != standard) {
+    standardLayout_ = standard;
     view_->ShowControl(form_id::kPencil, !standard);
+    looksView_->MovePictureFrame(standard);
     for (int group = 0; group < 6; ++group) {
       view_->EnableControl(form_id::kGroupTitles + group, !standard);
       view_->EnableControl(form_id::kGroupLists + group, !standard);
@@ -42,7 +45,6 @@ int CMainForm::SetCurrentProfile(int index) {
   if (index < 0 || index > 3) return 0;
   if (index != currentProfile_) {
     looksView_->DrawProfileName(false);
-    previousProfile_ = currentProfile_;
     currentProfile_ = index;
     looksView_->DrawProfileName(IsCustomProfile(index));
   }

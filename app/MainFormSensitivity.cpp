@@ -135,7 +135,7 @@ void CMainForm::ResetSensitivityToPrevious() {
   if (IsCustomProfile(currentProfile_)) looks_.RevertProfileLooks(currentProfile_);
   const auto entries = previous_.Entries(currentProfile_);
   for (std::size_t i = 0; i < kSensitivityEntries && i < entries.size(); ++i)
-    protocol_.SetCachedValue(entries[i].reg, entries[i].value);
+    if (entries[i].known) protocol_.SetCachedValue(entries[i].reg, entries[i].value);
   ShowSensitivity();
   sensitivityChanged_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kSensitivityReset, false);

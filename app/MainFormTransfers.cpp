@@ -2,6 +2,7 @@
 // time and the saves, one register per 10 ms tick with progress, or at once
 // when fewer than 15 registers are to be written.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -114,17 +115,23 @@ void CMainForm::FinishLoad() {
   sensitivityChanged_ = {};
   buttonsChanged_ = {};
   if (page_ != 3) SetPage(3);
-  EnableFormControls(true);
+  // A mouse lost during a box left the controls disabled; they follow the
+  // profile just selected.
   SelectProfile(startupProfile_, false);
+  EnableFormControls(true);
   SnapshotPreviousValues();
 }
 
+// The macro-area headers are not part of the load: their entries hold no
+// value, so a reset never writes a made-up one over the mouse's.
 void CMainForm::SnapshotPreviousValues() {
   for (int profile = 0; profile < kProfileCount; ++profile) {
     const auto entries = previous_.Entries(profile);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const auto value = protocol_.Entry(entries[i].reg).value;
-      previous_.SetValue(profile, static_cast<int>(i), static_cast<std::uint8_t>(value));
+      const SRegisterEntry& cached = protocol_.Entry(entries[i].reg);
+      std::optional<std::uint8_t> value;
+      if (cached.valid) value = static_cast<std::uint8_t>(cached.value);
+      previous_.SetValue(profile, static_cast<int>(i), value);
     }
   }
 }

@@ -26,4 +26,7 @@ class CProfileLooksView {
   virtual void ShowDefaultBigPicture(int picture) = 0;
   // Draws or erases the current profile's name under the big picture.
   virtual void DrawProfileName(bool show) = 0;
+  // The standard profile has no name: the frame of its big picture moves
+  // down over the name area, and back for the custom profiles.
+  virtual void MovePictureFrame(bool intoNameArea) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "app/DeviceSelectionDlgWin32.h"
 #include "app/FormIds.h"
+#include "app/PointerAccelerationWin32.h"
 #include "app/ProfileFileDialogWin32.h"
 #include "app/ShowMessageWin32.h"
 #include "app/SkinMainFormWin32.h"
@@ -80,6 +81,12 @@ void CSkinMainForm::EnableControl(int id, bool enable) {
     controls_.sliders[static_cast<std::size_t>(slider)].Enable(enable);
     return;
   }
+  // The tab previews are children of their tabs, not of the form.
+  const int preview = id - form_id::kFirstTabPreview;
+  if (preview >= 0 && preview < 4) {
+    EnableWindow(TabPreviewWindow(preview), enable);
+    return;
+  }
   // A function list sits inside its scroll-bar wrapper: both follow.
   if (IsFunctionList(id)) {
     EnableWindow(controls_.lists[static_cast<std::size_t>(id - form_id::kGroupLists)].Window(),
@@ -127,7 +134,10 @@ std::wstring CSkinMainForm::ControlText(int id) {
 }
 
 void CSkinMainForm::SetReadOnly(int id, bool readOnly) {
-  SendMessageW(Item(id), EM_SETREADONLY, readOnly, 0);
+  HWND edit = Item(id);
+  SendMessageW(edit, EM_SETREADONLY, readOnly, 0);
+  HFONT font = readOnly ? plainFont_.Get() : groupFont_.Get();
+  SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void CSkinMainForm::FocusControl(int id) { SetFocus(Item(id)); }
@@ -252,14 +262,7 @@ int CSkinMainForm::RunDeviceSelection(const std::vector<std::wstring>& entries,
   return dialog.Run(Window());
 }
 
-// Written back without saving to the user's profile, so Windows brings the
-// user's acceleration back when it reloads the settings.
-void CSkinMainForm::SwitchOffPointerAcceleration() {
-  int mouse[3] = {0, 0, 0};
-  if (!SystemParametersInfoW(SPI_GETMOUSE, 0, mouse, 0)) mouse[0] = mouse[1] = 0;
-  mouse[2] = 0;
-  SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, 0);
-}
+void CSkinMainForm::SwitchOffPointerAcceleration() { ::SwitchOffPointerAcceleration(); }
 
 // The window goes when the current message is done with it.
 void CSkinMainForm::EndForm() {

@@ -17,8 +17,6 @@ constexpr int kFormRegion = 155;
 constexpr int kFirstTabPicture = 205;
 constexpr UINT kRestoreCommand = 32774;
 constexpr UINT kAppExitCommand = 57665;
-constexpr RECT kNameRect{51, 225, 157, 242};
-constexpr COLORREF kNameStrip = RGB(32, 38, 40);
 constexpr COLORREF kEditText = RGB(213, 214, 218);
 constexpr COLORREF kReadOnlyText = RGB(160, 160, 160);
 
@@ -51,6 +49,11 @@ CSkinMainForm::CSkinMainForm()
 void CSkinMainForm::CreateFonts() {
   groupFont_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                               DEFAULT_PITCH, L"Microsoft YaHei"));
+  // Drawn without smoothing on the see-through green, the read-only
+  // edits' text keeps no green edges.
+  plainFont_.Reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                                DEFAULT_PITCH, L"Microsoft YaHei"));
   nameFont_.Reset(CreateFontW(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
@@ -155,8 +158,13 @@ INT_PTR CSkinMainForm::OnControlColour(HDC dc, HWND control) {
     SetBkColor(dc, RGB(0, 0, 0));
     return reinterpret_cast<INT_PTR>(focusBrush_.Get());
   }
-  const bool readOnly = (GetWindowLongW(control, GWL_STYLE) & ES_READONLY) != 0;
-  SetTextColor(dc, readOnly ? kReadOnlyText : kEditText);
+  // A read-only edit lets the page show through around its text.
+  if ((GetWindowLongW(control, GWL_STYLE) & ES_READONLY) != 0) {
+    SetTextColor(dc, kReadOnlyText);
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(seeThroughBrush_.Get());
+  }
+  SetTextColor(dc, kEditText);
   SetBkColor(dc, RGB(87, 109, 115));
   return reinterpret_cast<INT_PTR>(editBrush_.Get());
 }
@@ -164,24 +172,7 @@ INT_PTR CSkinMainForm::OnControlColour(HDC dc, HWND control) {
 void CSkinMainForm::PaintProfileName() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(Window(), &ps);
-  if (page_ == 3 && nameShown_ && logic_ != nullptr && logic_->CurrentProfile() != 0) {
-    // Text drawn straight on the see-through green would keep green edges.
-    HBRUSH strip = CreateSolidBrush(kNameStrip);
-    HGDIOBJ oldBrush = SelectObject(dc, strip);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    RoundRect(dc, kNameArea.left, kNameArea.top, kNameArea.right, kNameArea.bottom, 8, 8);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(strip);
-    RECT rect = kNameRect;
-    const std::wstring name = logic_->Looks().Name(logic_->CurrentProfile());
-    HGDIOBJ old = SelectObject(dc, nameFont_.Get());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(213, 214, 218));
-    DrawTextW(dc, name.c_str(), -1, &rect,
-              DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    SelectObject(dc, old);
-  }
+  if (page_ == 3 && logic_ != nullptr) PaintNameArea(dc);
   EndPaint(Window(), &ps);
 }
 

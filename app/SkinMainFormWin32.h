@@ -45,8 +45,10 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
 
  private:
   static constexpr UINT kEndForm = WM_APP + 1;
-  // The strip under the big picture that carries the profile's name.
+  // The strip under the big picture that carries the profile's name, and
+  // where in it the name is drawn.
   static constexpr RECT kNameArea{44, 223, 183, 245};
+  static constexpr RECT kNameRect{51, 225, 157, 242};
 
   void CreateFonts();
   void RecordTemplateVisibility();
@@ -54,8 +56,10 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   bool OnGroupCommand(int id, int code);
   INT_PTR OnControlColour(HDC dc, HWND control);
   void PaintProfileName();
+  void PaintNameArea(HDC dc);
   void ApplyVisibility(int id);
   bool OnPage(int id) const;
+  HWND TabPreviewWindow(int profile);
 
   // FormView
   void SetTimer(int id, int periodMs) override;
@@ -109,6 +113,7 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void ShowBigPreview(const std::wstring& picturePath) override;
   void ShowDefaultBigPicture(int picture) override;
   void DrawProfileName(bool show) override;
+  void MovePictureFrame(bool intoNameArea) override;
 
   CInstanceMutex mutex_;
   SystemClock clock_;
@@ -127,9 +132,12 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
 
   CFont groupFont_;
   CFont nameFont_;
+  CFont plainFont_;
   CBrush editBrush_{CreateSolidBrush(RGB(87, 109, 115))};
   CBrush focusBrush_{CreateSolidBrush(RGB(0, 0, 0))};
+  CBrush seeThroughBrush_{CreateSolidBrush(RGB(0, 255, 0))};
   int page_ = -1;
   std::map<int, bool> wanted_;
   bool nameShown_ = false;
+  bool frameOverName_ = false;
 };

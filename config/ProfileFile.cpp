@@ -69,7 +69,7 @@ void StoreRun(std::vector<RegisterValue>& stores, int first, std::span<const std
 std::uint8_t ScriptMaskOf(int profile, const RegisterReader& cache) {
   if (!IsCustomProfile(profile)) return 0;
   std::uint8_t mask = 0;
-  for (int r = ButtonBlockBase(profile); r < ButtonBlockBase(profile) + 8; ++r) {
+  for (int r = ButtonBlockBase(profile); r < ButtonBlockBase(profile) + kScriptFunctionRegisters; ++r) {
     if (auto script = ScriptOfFunctionCode(cache(r))) mask = static_cast<std::uint8_t>(mask | (1 << *script));
   }
   return mask;

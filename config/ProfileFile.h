@@ -58,6 +58,9 @@ std::optional<ProfileFileContents> ReadProfileFileBytes(int profile,
 // Register 0xA6 with the profile's flag bit (bit 4 + profile) set or clear.
 std::uint8_t WithProfileFlag(std::uint8_t profileRegister, int profile, bool set);
 
+// Registers B..B+7 of a button block decide which scripts a profile uses.
+inline constexpr int kScriptFunctionRegisters = 8;
+
 // The script mask of a profile's function registers B..B+7: each value
 // 7..12 selects script value − 7. The standard profile uses none.
 std::uint8_t ScriptMaskOf(int profile, const RegisterReader& cache);

@@ -60,9 +60,11 @@ std::span<const ProfileEntry> CProfileTable::Entries(int profile) const {
   return std::span(entries_[profile]).first(count);
 }
 
-bool CProfileTable::SetValue(int profile, int index, std::uint8_t value) {
+bool CProfileTable::SetValue(int profile, int index, std::optional<std::uint8_t> value) {
   if (index < 0 || index >= EntryCount(profile)) return false;
-  entries_[profile][index].value = value;
+  ProfileEntry& entry = entries_[profile][index];
+  entry.known = value.has_value();
+  if (value) entry.value = *value;
   return true;
 }
 

@@ -3,11 +3,13 @@
 // The program keeps two tables of this layout: the factory table (what the
 // factory restore writes) and the previous-values table (the values last
 // read from the mouse, what the reset buttons return to). The registers
-// never change; only the values do.
+// never change; only the values do. An entry of the previous-values table
+// whose register the load did not read holds no value: it is not known.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "config/Sensitivity.h"
@@ -15,6 +17,7 @@
 struct ProfileEntry {
   std::uint16_t reg;
   std::uint8_t value;
+  bool known = true;
   friend bool operator==(const ProfileEntry&, const ProfileEntry&) = default;
 };
 
@@ -37,8 +40,9 @@ class CProfileTable {
   // The used entries of a profile; empty outside 0..3.
   std::span<const ProfileEntry> Entries(int profile) const;
 
-  // False, changing nothing, for an entry the profile does not use.
-  bool SetValue(int profile, int index, std::uint8_t value);
+  // False, changing nothing, for an entry the profile does not use. An
+  // empty value leaves the entry without one (not known).
+  bool SetValue(int profile, int index, std::optional<std::uint8_t> value);
 
   // Entries 1..4 of every profile := the factory sensitivity values of
   // `generation`.

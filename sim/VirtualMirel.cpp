@@ -77,7 +77,9 @@ bool VirtualMirel::GetFeature(std::uint8_t* report, std::size_t length) {
   if (TakeOne(faults_.failGets) || !Accept(report, length) || !pendingRead_) return false;
   const int address = *pendingRead_;
   pendingRead_.reset();
-  const int echoed = TakeOne(faults_.wrongEchoes) ? (address + 1) % kVirtualRegisterCount : address;
+  int echoed = address;
+  if (TakeOne(faults_.wrongEchoes)) echoed ^= 0x01;
+  if (TakeOne(faults_.wrongHighEchoes)) echoed ^= 0x100;
   report[1] = static_cast<std::uint8_t>(echoed & 0xFF);
   report[2] = registers_[Index(address)];
   report[3] = static_cast<std::uint8_t>(echoed >> 8);
@@ -94,6 +96,7 @@ bool VirtualMirel::SetFault(std::string_view name, int count) {
   if (name == "fail-set") faults_.failSets = count;
   else if (name == "fail-get") faults_.failGets = count;
   else if (name == "wrong-echo") faults_.wrongEchoes = count;
+  else if (name == "wrong-echo-high") faults_.wrongHighEchoes = count;
   else if (name == "fail-open") faults_.failOpens = count;
   else if (name == "latency-ms") faults_.latency = std::chrono::milliseconds(count);
   else return false;

@@ -31,7 +31,10 @@ struct SControlCommand {
 struct SVirtualFaults {
   int failSets = 0;     // "fail-set": the next N set-feature calls fail
   int failGets = 0;     // "fail-get": the next N get-feature calls fail
-  int wrongEchoes = 0;  // "wrong-echo": the next N read answers echo another address
+  // "wrong-echo" / "wrong-echo-high": the next N read answers echo the
+  // address with its low / high byte changed, the other byte right.
+  int wrongEchoes = 0;
+  int wrongHighEchoes = 0;
   int failOpens = 0;    // "fail-open": the next N opens fail
   std::chrono::milliseconds latency{0};  // "latency-ms": time each exchange takes
 };
@@ -62,7 +65,8 @@ class VirtualMirel {
   long long GetCalls() const { return getCalls_; }
   void ClearLog();
 
-  // Names: "fail-set", "fail-get", "wrong-echo", "fail-open", "latency-ms".
+  // Names: "fail-set", "fail-get", "wrong-echo", "wrong-echo-high",
+  // "fail-open", "latency-ms".
   // False for an unknown name or a negative count.
   bool SetFault(std::string_view name, int count);
   SVirtualFaults& Faults() { return faults_; }

@@ -78,24 +78,50 @@ void CButtonST::DrawBorder(HDC dc, const RECT& rect) {
   FillRect(dc, &right, bottomRight.Get());
 }
 
+COLORREF CButtonST::TextColour() const {
+  if (hover_.Hover() || Pressed()) return hoverOrPressedText_;
+  return GetFocus() == window_ ? focusedText_ : normalText_;
+}
+
+// Centred, or 3 pixels from the left edge beside text; one pixel right
+// and down while pressed.
+void CButtonST::DrawPicture(HDC dc, HDC source, const RECT& rect, bool hasText) const {
+  constexpr int kTextMargin = 3;
+  const int shift = Pressed() ? 1 : 0;
+  const int x = (hasText ? kTextMargin : (rect.right - size_.cx) / 2) + shift;
+  const int y = (rect.bottom - size_.cy) / 2 + shift;
+  MaskBlt(dc, x, y, size_.cx, size_.cy, source, 0, 0, mask_.Get(), 0, 0,
+          MAKEROP4(0x00AA0029, SRCCOPY));
+}
+
+void CButtonST::DrawCaption(HDC dc, const RECT& rect, const std::wstring& text) const {
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0));
+  HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, TextColour());
+  RECT area = rect;
+  ::DrawTextW(dc, text.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+}
+
 void CButtonST::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
   RECT rect;
   GetClientRect(window_, &rect);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
+  const int length = GetWindowTextW(window_, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(length));
   CBitmap surface(CreateCompatibleBitmap(dc, rect.right, rect.bottom));
   {
     CMemoryDC memory(dc, surface.Get());
     DrawBackground(memory.Get(), rect);
     if (hover_.Hover() || Pressed()) DrawBorder(memory.Get(), rect);
     if (picture_) {
-      const int shift = Pressed() ? 1 : 0;
-      const int x = (rect.right - size_.cx) / 2 + shift;
-      const int y = (rect.bottom - size_.cy) / 2 + shift;
       CMemoryDC source(dc, picture_.Get());
-      MaskBlt(memory.Get(), x, y, size_.cx, size_.cy, source.Get(), 0, 0, mask_.Get(), 0, 0,
-              MAKEROP4(0x00AA0029, SRCCOPY));
+      DrawPicture(memory.Get(), source.Get(), rect, !text.empty());
     }
+    if (!text.empty()) DrawCaption(memory.Get(), rect, text);
     BitBlt(dc, 0, 0, rect.right, rect.bottom, memory.Get(), 0, 0, SRCCOPY);
   }
   EndPaint(window_, &ps);
@@ -113,6 +139,8 @@ LRESULT CButtonST::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
+    // The button control would paint its plain face with the new text.
+    case WM_SETTEXT:
     case BM_SETSTATE: {
       const LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
       InvalidateRect(window_, nullptr, FALSE);

@@ -1,9 +1,12 @@
 // A flat picture button: one picture drawn through its mask (RGB(0,255,0)
 // is see-through) over a background that changes under the mouse, with a
-// 3-D border only while hovered or pressed.
+// 3-D border only while hovered or pressed. A button with text has its
+// picture 3 pixels from the left edge and the text centred over it.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "skin/GdiObject.h"
 #include "skin/HoverTracker.h"
@@ -34,6 +37,9 @@ class CButtonST {
                                     UINT_PTR id, DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
+  void DrawPicture(HDC dc, HDC source, const RECT& rect, bool hasText) const;
+  void DrawCaption(HDC dc, const RECT& rect, const std::wstring& text) const;
+  COLORREF TextColour() const;
   bool Pressed() const;
 
   HWND window_ = nullptr;
@@ -43,5 +49,9 @@ class CButtonST {
   COLORREF normal_ = GetSysColor(COLOR_BTNFACE);
   COLORREF hoverOrPressed_ = GetSysColor(COLOR_BTNFACE);
   COLORREF focused_ = GetSysColor(COLOR_BTNFACE);
+  // Text colours of the same three states.
+  COLORREF normalText_ = GetSysColor(COLOR_BTNTEXT);
+  COLORREF hoverOrPressedText_ = GetSysColor(COLOR_BTNTEXT);
+  COLORREF focusedText_ = GetSysColor(COLOR_BTNTEXT);
   CHoverTracker hover_;
 };

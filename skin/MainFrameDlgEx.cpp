@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editions/Edition.h"
+#include "skin/ScreenPlacement.h"
 #include "skin/SkinIds.h"
 
 namespace {
@@ -45,6 +46,7 @@ BOOL CMainFrameDlgEx::OnInitDialog() {
   minimise_.SetToolTipText(L"Minimized");
   closeButton_.SetToolTipText(L"Close");
   const BOOL result = CSkinBGDlg::OnInitDialog();
+  PlaceOnScreen();
   shadow_.CreateShadow(Window());
   if (content_ != nullptr && content_->Create(Window())) {
     RECT rect;
@@ -52,6 +54,17 @@ BOOL CMainFrameDlgEx::OnInitDialog() {
     content_->FollowTo(POINT{rect.left, rect.top});
   }
   return result;
+}
+
+// The frame's later pages keep its centre, so every page sits where the
+// placement puts a window of its size.
+void CMainFrameDlgEx::PlaceOnScreen() {
+  RECT rect;
+  GetWindowRect(Window(), &rect);
+  const ScreenPoint at =
+      MainWindowPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                         rect.right - rect.left, rect.bottom - rect.top);
+  SetWindowPos(Window(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMainFrameDlgEx::SetBackground(int pictureId) {

@@ -38,6 +38,7 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   void PaintVersion();
   void OpenWebPage();
   void Minimise();
+  void PlaceOnScreen();
 
   CHoverButtonEx2 web_;
   CHoverButtonEx2 minimise_;

@@ -37,6 +37,11 @@ class CSkinDlgEx : public CSkinBGDlg {
   const std::wstring& Path() const { return path_; }
   const std::wstring& FileName() const { return fileName_; }
 
+  // Kind 342's picture browse starts where the last picture was chosen,
+  // in this box's life.
+  const std::wstring& LastPictureFolder() const { return lastPictureFolder_; }
+  void SetLastPictureFolder(const std::wstring& folder) { lastPictureFolder_ = folder; }
+
   virtual void PanelOK();
   void CloseBox() override;
   void EndWith(INT_PTR result);
@@ -69,6 +74,7 @@ class CSkinDlgEx : public CSkinBGDlg {
   std::wstring path_;
   std::wstring name_;
   std::wstring fileName_;
+  std::wstring lastPictureFolder_;
   CBitmapProgressBar bar_;
   CBitmapProgressBar spinner_;
   CHoverButtonEx folderBrowse_;

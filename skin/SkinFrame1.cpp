@@ -89,15 +89,20 @@ void CSkinFrame1::Cancel() {
 
 void CSkinFrame1::BrowsePicture() {
   wchar_t file[1024] = L"";
+  const std::wstring& folder = box_.LastPictureFolder();
   OPENFILENAMEW ofn{sizeof(ofn)};
   ofn.hwndOwner = Window();
-  ofn.lpstrFilter = L"Pictures (*.bmp;*.jpg;*.jpeg;*.gif;*.png)\0*.bmp;*.jpg;*.jpeg;*.gif;*.png\0";
+  ofn.lpstrFilter =
+      L"Picture Image Files (*.jpg)\0*.jpg\0GIF Files (*.gif)\0*.gif\0"
+      L"PNG Files (*.png)\0*.png\0Bitmap Files (*.bmp)\0*.bmp\0All Files (*.*)\0*.*\0";
   ofn.lpstrFile = file;
   ofn.nMaxFile = static_cast<DWORD>(std::size(file));
+  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
   if (!GetOpenFileNameW(&ofn)) return;
   path = file;
   fileName = path.substr(ofn.nFileOffset);
+  box_.SetLastPictureFolder(path.substr(0, ofn.nFileOffset));
   SendMessageW(box_.Window(), WM_BOX_PICTURE, 0, 0);
 }
 

@@ -45,9 +45,30 @@ void CTranslucentDlg::SetBackground(int pictureId) {
   InvalidateRect(Window(), nullptr, TRUE);
 }
 
+// Minimised, the window shows the program's icon in the middle of what
+// is left of it. A minimised window may have no client area left at all;
+// then the icon goes in the middle of whatever is being painted.
+void CTranslucentDlg::PaintIcon(HDC dc) {
+  const int size = GetSystemMetrics(SM_CXICON);
+  HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAppIcon),
+                                             IMAGE_ICON, size, size, LR_SHARED));
+  RECT area;
+  GetClientRect(Window(), &area);
+  if (IsRectEmpty(&area)) GetClipBox(dc, &area);
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const int x = (area.left + area.right - size + 1) / 2;
+  const int y = (area.top + area.bottom - size + 1) / 2;
+  if (icon != nullptr) DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+}
+
 INT_PTR CTranslucentDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
+      if (IsIconic(Window())) {
+        PaintIcon(reinterpret_cast<HDC>(wParam));
+        SetResult(1);
+        return TRUE;
+      }
       if (picture_) {
         CMemoryDC source(reinterpret_cast<HDC>(wParam), picture_.Get());
         BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, pictureSize_.cx, pictureSize_.cy, source.Get(),

@@ -24,6 +24,8 @@ class CTranslucentDlg : public CBaseDialog {
   void SetBackgroundId(int pictureId) { backgroundId_ = pictureId; }
 
  private:
+  void PaintIcon(HDC dc);
+
   bool fit_;
   int backgroundId_ = 0;
   int dragHeight_ = 0;

@@ -198,8 +198,12 @@ def settings_page(spec, edition):
     # Profile panel: the big picture with the name strip under it.
     c.gradient((12, 94, 212, 352), (52, 63, 66), PANEL, radius=10)
     c.rect((12, 94, 212, 352), outline=(66, 80, 84), radius=10)
+    # The picture's frame ends square: on the standard profile the form
+    # moves its lower part down over the name strip. The strip has the
+    # colour the form erases the name with.
     c.rect((40, 98, 186, 223), fill=DEEP, radius=6)
-    c.rect((44, 224, 183, 244), fill=(32, 38, 40), radius=4)
+    c.rect((40, 210, 186, 223), fill=DEEP)
+    c.rect((44, 224, 183, 244), fill=BASE, radius=4)
     # Sensitivity panel: the two level buttons, each beside its X and Y rows.
     c.gradient((220, 94, w - 12, 352), (52, 63, 66), PANEL, radius=10)
     c.rect((220, 94, w - 12, 352), outline=(66, 80, 84), radius=10)

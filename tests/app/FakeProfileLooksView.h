@@ -24,6 +24,12 @@ class FakeProfileLooksView : public CProfileLooksView {
   void ShowBigPreview(const std::wstring& path) override { Log(L"big " + path); }
   void ShowDefaultBigPicture(int picture) override { Log(L"big default " + std::to_wstring(picture)); }
   void DrawProfileName(bool show) override { Log(show ? L"draw name" : L"erase name"); }
+  void MovePictureFrame(bool intoNameArea) override {
+    pictureFrameInNameArea = intoNameArea;
+    Log(intoNameArea ? L"frame over name" : L"frame over picture");
+  }
+
+  bool pictureFrameInNameArea = false;
 
   std::vector<std::wstring> events;
 

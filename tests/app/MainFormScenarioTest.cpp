@@ -183,6 +183,59 @@ TEST_F(MainFormScenario, TwoMiceAreChosenInTheSelectionDialog) {
   EXPECT_TRUE(form.Connected());
 }
 
+TEST_F(MainFormScenario, SelectionKeepsTheHighlightedMouseAwakeEvery300Ms) {
+  VirtualMirel& first = hid.AddMouse();
+  hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8});
+  view.selections.push_back({{}, -1, 3});
+  form.ConnectDevice();
+  EXPECT_EQ(view.timerPeriods[timer_id::kSelectKeepAlive], 300);
+  EXPECT_EQ(first.Controls(), (Controls{{5, 0, 0}, {6, 3, 0}, {6, 3, 2}, {6, 3, 2}, {6, 3, 2},
+                                        {6, 3, 3}}));
+}
+
+// Versions with letters show them in lower case.
+TEST_F(MainFormScenario, SelectionEntriesShowTheVersionInLowercaseHex) {
+  hid.AddMouse({.version = 0x0704, .product = u"One"});
+  hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8, .version = 0x070C, .product = u"Two"});
+  view.selections.push_back({{}, -1, 0});
+  form.ConnectDevice();
+  ASSERT_EQ(view.selectionEntries.size(), 1u);
+  EXPECT_EQ(view.selectionEntries[0], (std::vector<std::wstring>{L"704: One", L"70c: Two"}));
+}
+
+// A mouse that does not identify leaves the form on the no-mouse page; an
+// arrival that finds as many mice as before is ignored, one that finds
+// more connects.
+TEST_F(MainFormScenario, AnArrivalWithTheSameDeviceCountIsIgnored) {
+  VirtualMirel& mouse = hid.AddMouse();
+  mouse.SetRegister(kIdentificationRegister, 0);
+  form.ConnectDevice();
+  ASSERT_FALSE(form.Connected());
+  ASSERT_EQ(form.DeviceCount(), 1);
+  mouse.SetRegister(kIdentificationRegister, kIdentificationValue);
+  mouse.ClearLog();
+  form.OnDeviceChange(CMainForm::kDeviceArrival);
+  EXPECT_TRUE(mouse.ReceivedReports().empty());
+  EXPECT_FALSE(form.Connected());
+
+  hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8});
+  view.selections.push_back({{}, 0, 0});
+  form.OnDeviceChange(CMainForm::kDeviceArrival);
+  EXPECT_TRUE(form.Connected());
+  EXPECT_EQ(form.DeviceCount(), 2);
+}
+
+TEST_F(MainFormScenario, CancelDuringATransferEndsItOnTheMouse) {
+  VirtualMirel& mouse = hid.AddMouse();
+  form.ConnectDevice();
+  ASSERT_TRUE(form.Busy());
+  mouse.ClearLog();
+  form.OnCancel();
+  EXPECT_EQ(mouse.Controls(), (Controls{{6, 3, 3}}));
+  EXPECT_EQ(view.RunTimers(), 0);
+  EXPECT_EQ(view.formEnded, 1);
+}
+
 TEST_F(MainFormScenario, CancelledSelectionLeavesTheFormUnconnected) {
   hid.AddMouse();
   hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8});
@@ -583,6 +636,52 @@ TEST_F(ButtonGroupScenario, StandardProfileShowsFixedFunctionsDisabled) {
     EXPECT_FALSE(view.Enabled(form_id::kGroupTitles + group)) << group;
   }
   EXPECT_FALSE(view.Shown(form_id::kPencil));
+}
+
+// Plugging the mouse in again shows the startup profile, the standard one
+// here, as on any other arrival: fixed functions in disabled groups, and
+// nothing a user could pick that would change a title.
+TEST_F(ButtonGroupScenario, StandardProfileAfterAReconnectKeepsItsGroupsDisabled) {
+  for (int shownAtUnplug : {0, 2}) {
+    SCOPED_TRACE(shownAtUnplug);
+    form.SelectProfile(shownAtUnplug, true);
+    hid.SetPlugged(*mouse, false);
+    hid.SetPlugged(*mouse, true);
+    view.RunTransfers();
+    ASSERT_EQ(form.Page(), 3);
+    ASSERT_EQ(form.CurrentProfile(), 0);
+    for (int group = 0; group < 6; ++group) {
+      EXPECT_FALSE(view.Enabled(form_id::kGroupTitles + group)) << group;
+      EXPECT_FALSE(view.Enabled(form_id::kGroupLists + group)) << group;
+    }
+    EXPECT_FALSE(view.Shown(form_id::kPencil));
+    EXPECT_TRUE(looks.pictureFrameInNameArea);
+    EXPECT_FALSE(view.Enabled(form_id::kButtonsReset));
+    form.SelectProfile(1, true);
+    EXPECT_TRUE(view.Enabled(form_id::kGroupLists + 3));
+    EXPECT_TRUE(view.Shown(form_id::kPencil));
+    EXPECT_FALSE(looks.pictureFrameInNameArea);
+  }
+}
+
+TEST_F(ButtonGroupScenario, AModalBoxDisablesTheTabPicturesAndKeyFields) {
+  Choose(2, 5);  // a key field to show
+  form.BeginModalBox();
+  for (int n = 0; n < 6; ++n) {
+    EXPECT_FALSE(view.Enabled(form_id::kGroupKeyField + n)) << n;
+    if (n < 4) {
+      EXPECT_FALSE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    }
+  }
+  EXPECT_FALSE(view.Shown(form_id::kGroupKeyField + 2));
+  form.EndModalBox();
+  for (int n = 0; n < 6; ++n) {
+    EXPECT_TRUE(view.Enabled(form_id::kGroupKeyField + n)) << n;
+    if (n < 4) {
+      EXPECT_TRUE(view.Enabled(form_id::kFirstTabPreview + n)) << n;
+    }
+  }
+  EXPECT_TRUE(view.Shown(form_id::kGroupKeyField + 2));
 }
 
 TEST_F(ButtonGroupScenario, AnOpenListCoversControlsUntilItCloses) {

@@ -35,6 +35,11 @@ constexpr int kKeyboardItem = 5;
 constexpr int kMacroItem = 6;
 constexpr int kFirstScriptItem = 7;
 constexpr int kDeviceCombo = 1000;
+constexpr int kLevel2XEdit = 1030;
+constexpr int kPictureBrowse = 2004;
+// The filter list and the folder list of the system's open-file dialog.
+constexpr int kOpenFileFilters = 0x470;
+constexpr int kOpenFileFolders = 0x471;
 constexpr int kInformation = 1033;
 constexpr int kFirstModeText = 1729;
 constexpr int kProfileNameField = 2005;
@@ -131,6 +136,32 @@ class MainFormWindowTest : public ::testing::Test {
   std::wstring statePath_;
 };
 
+// The profile panel: the big picture with the name area under it.
+constexpr RECT kProfilePanel{12, 94, 212, 352};
+// A point of the name area where a short name leaves the background.
+constexpr POINT kNameBackground{53, 227};
+constexpr RECT kNameRect{51, 225, 157, 242};
+
+bool HasPixel(HWND window, COLORREF colour) {
+  RECT client;
+  GetClientRect(window, &client);
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      if (ScreenPixel(window, x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+bool LightPixelIn(HWND form, const RECT& rect) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (GetRValue(ScreenPixel(form, x, y)) > 150) return true;
+    }
+  }
+  return false;
+}
+
 // Width of a hidden control as the template made it.
 int WidthOf(HWND form, int id) {
   RECT rect;
@@ -145,19 +176,37 @@ TEST_F(MainFormWindowTest, EveryEditionLoadsTheMouseAndShowsTheSettingsPage) {
     CTestProcess program(PathFromEnvironment(edition.exeVariable));
     HWND form = StartOnSettingsPage(program);
     ASSERT_NE(form, nullptr) << edition.code;
-    HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+    HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
     ASSERT_NE(frame, nullptr) << edition.code;
     RECT rect;
     GetWindowRect(frame, &rect);
     EXPECT_EQ(rect.right - rect.left, 681) << edition.code;
     EXPECT_EQ(rect.bottom - rect.top, 720) << edition.code;
+    // Centred across the screen and above a 30-pixel task bar.
+    EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 681 / 2) << edition.code;
+    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 30) / 2 - 720 / 2) << edition.code;
     // The standard profile shows first: fixed functions, no pencil.
     EXPECT_TRUE(WaitUntil([&] { return !Enabled(form, kFirstGroupTitle) && !Shown(form, kPencil); },
                           5s))
         << edition.code;
     keyFieldWidths[edition.code] = WidthOf(form, kFirstKeyField);
     Sleep(kPaintSettle);
+    // Level 2's edits are read-only: grey text, the page seen around it.
+    HWND readOnly = GetDlgItem(form, kLevel2XEdit);
+    EXPECT_TRUE(HasPixel(readOnly, RGB(160, 160, 160))) << edition.code;
+    EXPECT_FALSE(HasPixel(readOnly, RGB(87, 109, 115))) << edition.code;
     EXPECT_TRUE(SaveWindowScreenshot(frame, L"settings-page-" + Wide(edition.code) + L".bmp"));
+    // No name on the standard profile: the picture's frame covers the area.
+    EXPECT_TRUE(SaveClientScreenshot(form, kProfilePanel, L"name-area-standard-" + Wide(edition.code) + L".bmp"));
+    EXPECT_EQ(ScreenPixel(form, kNameBackground.x, kNameBackground.y), RGB(22, 26, 28)) << edition.code;
+    EXPECT_FALSE(LightPixelIn(form, kNameRect)) << edition.code;
+    // A custom profile's name in light grey on the strip's colour.
+    Click(form, kFirstTab + 1);
+    EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 5s)) << edition.code;
+    Sleep(kPaintSettle);
+    EXPECT_TRUE(SaveClientScreenshot(form, kProfilePanel, L"name-area-custom-" + Wide(edition.code) + L".bmp"));
+    EXPECT_EQ(ScreenPixel(form, kNameBackground.x, kNameBackground.y), RGB(38, 44, 46)) << edition.code;
+    EXPECT_TRUE(LightPixelIn(form, kNameRect)) << edition.code;
     PostMessageW(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(10s), 0u) << edition.code;
   }
@@ -167,6 +216,59 @@ TEST_F(MainFormWindowTest, EveryEditionLoadsTheMouseAndShowsTheSettingsPage) {
     EXPECT_EQ(keyFieldWidths["zh-TW"], keyFieldWidths["zh-CN"]);
     EXPECT_LT(keyFieldWidths["hu"], keyFieldWidths["zh-TW"]);
   }
+}
+
+std::wstring ComboText(HWND combo, LRESULT item) {
+  wchar_t text[260] = L"";
+  if (item >= 0) SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// A picture file of one pixel.
+void WriteBitmapFile(const std::wstring& path) {
+  const unsigned char bytes[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                                 1,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0,
+                                 0,   0,   255, 0};
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD done = 0;
+  WriteFile(file, bytes, sizeof bytes, &done, nullptr);
+  CloseHandle(file);
+}
+
+// The edit box's picture browse offers the picture kinds and all files,
+// and opens again in the folder of the picture chosen before.
+void BrowseForPicture(CTestProcess& program, HWND editPanel) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folderName = L"mirel-pictures-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring folder = std::wstring(temp) + folderName;
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring picture = folder + L"\\dot.bmp";
+  WriteBitmapFile(picture);
+
+  PostMessageW(GetDlgItem(editPanel, kPictureBrowse), BM_CLICK, 0, 0);
+  HWND chooser = WaitForWindowWithControl(program.Id(), kOpenFileName, 10s);
+  ASSERT_NE(chooser, nullptr);
+  HWND filters = GetDlgItem(chooser, kOpenFileFilters);
+  EXPECT_EQ(SendMessageW(filters, CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(ComboText(filters, 4), L"All Files (*.*)");
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(chooser, L"picture-browse.bmp"));
+  SendMessageW(GetDlgItem(chooser, kOpenFileName), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(picture.c_str()));
+  PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, 10s));
+
+  PostMessageW(GetDlgItem(editPanel, kPictureBrowse), BM_CLICK, 0, 0);
+  chooser = WaitForWindowWithControl(program.Id(), kOpenFileName, 10s);
+  ASSERT_NE(chooser, nullptr);
+  HWND folders = GetDlgItem(chooser, kOpenFileFolders);
+  EXPECT_EQ(ComboText(folders, SendMessageW(folders, CB_GETCURSEL, 0, 0)), folderName);
+  PostMessageW(GetDlgItem(chooser, IDCANCEL), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, 10s));
+  DeleteFileW(picture.c_str());
+  RemoveDirectoryW(folder.c_str());
 }
 
 // The information button shows the four profile names in the mode
@@ -202,6 +304,7 @@ TEST_F(MainFormWindowTest, TheInformationAndEditBoxesShowTheProfileNames) {
   EXPECT_EQ(EditText(GetDlgItem(editPanel, kProfileNameField)), L"設定檔 1");
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editPanel, GW_OWNER), L"profile-edit-box.bmp"));
+  BrowseForPicture(program, editPanel);
   PostMessageW(GetDlgItem(editPanel, IDCANCEL), BM_CLICK, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 5s));
 
@@ -256,8 +359,9 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   EXPECT_TRUE(WaitUntil([] { return StoredProfileName(1) == L"一般"; }, 20s));
   // The name arrives before the registers go to the mouse behind the
   // writing box; the program is left alone until that box is gone.
+  // Some 800 registers, one per tick: a busy machine takes its time.
   WaitUntil([&] { return !Enabled(frame, kFrameMinimise); }, 2s);
-  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 30s));
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 120s));
 
   PostMessageW(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10s), 0u);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormIds.h"
 #include "app/RegistryStore.h"
 #include "config/RegisterMap.h"
 #include "tests/support/MainFormRig.h"
@@ -123,10 +124,24 @@ TEST_F(ProfileFileScenario, ExportedProfileArrivesInAnotherMouseAndProfile) {
   EXPECT_EQ(target.files.contents[kImages + L"\\cat.png"], (Bytes{0x89, 'P', 'N', 'G'}));
 }
 
+// While the export reads from the mouse, the reading box's picture turns
+// one step every 250 ms through a cycle of eight.
+TEST_F(ProfileFileScenario, TheReadingBoxTurnsThroughEightPictures) {
+  PrepareProfile3(source);
+  source.Load(3);
+  ASSERT_EQ(source.form.ReadProfileForExport(), 1);
+  EXPECT_EQ(source.view.timerPeriods[timer_id::kBusyAnimation], 250);
+  const std::vector<int>& shown = source.view.boxes.at(0).progress;
+  ASSERT_GT(shown.size(), 16u);
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], int((i + 1) % 8)) << i;
+}
+
 TEST_F(ProfileFileScenario, StandardProfileExportsItsFixedImage) {
+  for (int r : {0x03, 0x04, 0x122F, 0x1230}) source.mouse.SetRegister(r, static_cast<std::uint8_t>(r));
   Export(0, L"standard");
-  EXPECT_TRUE(source.view.boxes.empty());  // nothing to read from the mouse
-  EXPECT_EQ(source.mouse.GetCalls(), 0);
+  // Only the upper sensitivity levels, which the load does not read.
+  EXPECT_EQ(source.view.boxes.at(0).kind, 348);
+  EXPECT_EQ(source.mouse.GetCalls(), 4);
 
   // Header: version 4, payload 827 = 50 + 768 + 9, no flag, no scripts.
   Bytes golden{0x6D, 0x54, 0x04, 0x3B, 0x03, 0x00, 0x00};
@@ -138,7 +153,7 @@ TEST_F(ProfileFileScenario, StandardProfileExportsItsFixedImage) {
     golden.push_back(fixed.count(offset) ? fixed.at(offset) : 0);
   golden.resize(golden.size() + 768, 0);
   for (int r : {0x00, 0x01, 0x02, 0x03, 0x04, 0x122D, 0x122E, 0x122F, 0x1230})
-    golden.push_back(static_cast<std::uint8_t>(source.form.Protocol().Entry(r).value));
+    golden.push_back(source.mouse.Register(r));
   EXPECT_EQ(source.files.contents[kLibrary + L"\\standard.POF"], golden);
   // The attachment: the name "一般" and no picture (n2 = 1).
   EXPECT_EQ(source.files.contents[kLibrary + L"\\standard.ATT"],
@@ -293,8 +308,12 @@ TEST_F(ProfileFileScenario, TheBrowsedFolderIsRememberedForTheNextExport) {
 
 TEST_F(ProfileFileScenario, DecliningTheOverwriteKeepsTheOldFileAndAsksAgain) {
   source.files.Put(kLibrary + L"\\old.POF", {1, 2, 3});
+  source.Load(0);
+  ASSERT_EQ(source.form.ReadProfileForExport(), 1);  // the export then reads nothing
+  source.view.boxes.clear();
   source.view.boxAnswers = {2};
-  Export(0, L"old.POF");  // then the second export box is cancelled
+  source.view.exportAnswers.push_back({L"old.POF", std::nullopt});
+  source.form.ExportProfile();  // then the second export box is cancelled
   ASSERT_EQ(source.view.boxes.size(), 1u);
   EXPECT_EQ(source.view.boxes[0].kind, 350);
   EXPECT_EQ(source.view.boxes[0].text, L"The file existed! Overwrite?");

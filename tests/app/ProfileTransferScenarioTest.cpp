@@ -153,8 +153,15 @@ TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
             static_cast<int>(target.form.TransferList().size()));
 }
 
-TEST_F(ProfileTransferScenario, StandardProfileReadsNothingFromTheMouse) {
+// The standard profile's file needs from the mouse only the sensitivity
+// levels the load left out; once read, they are not read again.
+TEST_F(ProfileTransferScenario, StandardProfileReadsOnlyTheUnloadedSensitivity) {
   source.Load(0);
+  EXPECT_EQ(source.form.ReadProfileForExport(), 1);
+  EXPECT_EQ(source.form.TransferList(), (std::vector<int>{0x03, 0x04, 0x122F, 0x1230}));
+  EXPECT_EQ(source.mouse.GetCalls(), 4);
+  source.mouse.ClearLog();
+  source.view.boxes.clear();
   EXPECT_EQ(source.form.ReadProfileForExport(), 1);
   EXPECT_TRUE(source.form.TransferList().empty());
   EXPECT_TRUE(source.view.boxes.empty());

@@ -65,6 +65,8 @@ const RetryCase kReadRetries[] = {
     {"fail-set", 1, 1, milliseconds(240), CIcGM06Vx::kStatusSetFailed},
     {"fail-get", 2, 1, milliseconds(480), CIcGM06Vx::kStatusGetFailed},
     {"wrong-echo", 3, 1, milliseconds(360), CIcGM06Vx::kStatusLoaded},
+    {"wrong-echo-high", 3, 1, milliseconds(360), CIcGM06Vx::kStatusLoaded},
+    {"wrong-echo-high", 20, 0, milliseconds(20 * 120), CIcGM06Vx::kStatusLoaded},
     {"fail-open", 1, 1, milliseconds(120), CIcGM06Vx::kStatusOpenFailed},
     {"wrong-echo", 19, 1, milliseconds(19 * 120), CIcGM06Vx::kStatusLoaded},
     {"wrong-echo", 20, 0, milliseconds(20 * 120), CIcGM06Vx::kStatusLoaded},

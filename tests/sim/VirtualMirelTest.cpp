@@ -21,10 +21,17 @@ TEST(VirtualMirel, AnswersAReadOnceWithTheEchoedAddress) {
   EXPECT_EQ(answer, (Bytes{0x00, 0x34, 0x5A, 0x12, 0x00, 0x00}));
   EXPECT_FALSE(mouse.GetFeature(answer.data(), answer.size()));  // nothing asked for
 
+  // Each echo fault spoils one byte of the address and leaves the other.
   mouse.SetFault("wrong-echo", 1);
   ASSERT_TRUE(Set(mouse, {0x00, 0xDF, 0x34, 0x00, 0x12, 0x00}));
   ASSERT_TRUE(mouse.GetFeature(answer.data(), answer.size()));
-  EXPECT_NE(answer[1] | (answer[3] << 8), 0x1234);
+  EXPECT_NE(answer[1], 0x34);
+  EXPECT_EQ(answer[3], 0x12);
+  mouse.SetFault("wrong-echo-high", 1);
+  ASSERT_TRUE(Set(mouse, {0x00, 0xDF, 0x34, 0x00, 0x12, 0x00}));
+  ASSERT_TRUE(mouse.GetFeature(answer.data(), answer.size()));
+  EXPECT_EQ(answer[1], 0x34);
+  EXPECT_NE(answer[3], 0x12);
 }
 
 TEST(VirtualMirel, RefusesMalformedReports) {
@@ -54,7 +61,8 @@ TEST(VirtualMirel, LogsControlCommands) {
 
 TEST(VirtualMirel, FaultsByName) {
   VirtualMirel mouse(0x0704);
-  for (const char* name : {"fail-set", "fail-get", "wrong-echo", "fail-open", "latency-ms"}) {
+  for (const char* name :
+       {"fail-set", "fail-get", "wrong-echo", "wrong-echo-high", "fail-open", "latency-ms"}) {
     EXPECT_TRUE(mouse.SetFault(name, 2)) << name;
   }
   EXPECT_FALSE(mouse.SetFault("unplug-later", 1));

@@ -2,6 +2,8 @@
 // background, which changes colour while the button is pressed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "skin/ButtonST.h"
 #include "skin/MessagePump.h"
 #include "tests/skin/HostWindow.h"
@@ -57,6 +59,38 @@ TEST_F(ButtonSTWindowTest, DisablingKeepsThePicture) {
   EnableWindow(button_.Window(), FALSE);
   EXPECT_EQ(Shown(2, 2), kNormal);
   EXPECT_EQ(Shown(30, 6), middle);
+}
+
+// Text is drawn centred in the button's text colour; beside text the
+// picture moves from the centre to 3 pixels from the left edge.
+TEST_F(ButtonSTWindowTest, TextIsDrawnAndThePictureMovesLeft) {
+  const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+  ASSERT_NE(text, kNormal);
+  const auto textPixels = [&] {
+    At(0, 0);
+    int count = 0;
+    HDC dc = GetDC(button_.Window());
+    for (int y = 0; y < 28; ++y)
+      for (int x = 20; x < 40; ++x) count += GetPixel(dc, x, y) == text ? 1 : 0;
+    ReleaseDC(button_.Window(), dc);
+    return count;
+  };
+  EXPECT_EQ(textPixels(), 0);
+  SetWindowTextW(button_.Window(), L"MMM");
+  EXPECT_GT(textPixels(), 0);
+
+  ASSERT_TRUE(button_.SetPicture(226));  // 56 × 24: centred, its left edge at x = 2
+  const auto row = [&](int from) {
+    At(0, 0);
+    std::vector<COLORREF> colours;
+    HDC dc = GetDC(button_.Window());
+    for (int x = from; x < from + 7; ++x) colours.push_back(GetPixel(dc, x, 14));
+    ReleaseDC(button_.Window(), dc);
+    return colours;
+  };
+  const std::vector<COLORREF> beside = row(3);
+  SetWindowTextW(button_.Window(), L"");
+  EXPECT_EQ(beside, row(2));
 }
 
 TEST_F(ButtonSTWindowTest, MissingPictureShowsOnlyTheBackground) {

@@ -3,6 +3,7 @@
 // setting back when it goes. Each page is kept as a screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "skin/MainFrameDlgEx.h"
@@ -65,6 +66,36 @@ TEST(SkinFrameWindowTest, DraggingSettingIsSwitchedOffAndRestored) {
     EXPECT_FALSE(DragFullWindows());
   }
   EXPECT_TRUE(DragFullWindows());
+}
+
+// Minimised, the frame paints the program's icon instead of its page.
+TEST(SkinFrameWindowTest, AMinimisedFramePaintsTheIcon) {
+  CMainFrameDlgEx frame;
+  ASSERT_TRUE(frame.Create(nullptr));
+  Pump(200);
+  ShowWindow(frame.Window(), SW_MINIMIZE);
+  Pump(100);
+  ASSERT_TRUE(IsIconic(frame.Window()));
+  RECT client;
+  GetClientRect(frame.Window(), &client);
+  const int icon = GetSystemMetrics(SM_CXICON);
+  const int width = std::max<int>(client.right, 2 * icon);
+  const int height = std::max<int>(client.bottom, 2 * icon);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP surface = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, surface);
+  RECT all{0, 0, width, height};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SendMessageW(frame.Window(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+  // The page's picture would start with its outside colour; minimised,
+  // the window is dark around the icon in its middle.
+  EXPECT_EQ(GetPixel(memory, 0, 0), RGB(0, 0, 0)) << client.right << "x" << client.bottom;
+  EXPECT_NE(GetPixel(memory, width / 2, height / 2), RGB(0, 0, 0));
+  SelectObject(memory, old);
+  DeleteObject(surface);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST(SkinFrameWindowTest, CloseButtonEndsTheFrame) {

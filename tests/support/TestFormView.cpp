@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 void TestFormView::SetTimer(int id, int periodMs) {
+  timerPeriods[id] = periodMs;
   timers_[id] = Timer{periodMs, clock_.Now() + Clock::Duration(periodMs), sequence_++};
 }
 

@@ -47,6 +47,8 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   // timers (level refresh, busy animation, keep-alive) alone do not count.
   int RunTransfers();
   bool TimerSet(int id) const { return timers_.count(id) != 0; }
+  // The period each timer was last set with, kept after it is killed.
+  std::map<int, int> timerPeriods;
   int TimerPeriod(int id) const { return timers_.at(id).period; }
 
   // Answers for question boxes, in order; a box with no answer left and no

@@ -91,9 +91,10 @@ std::wstring ClassNameOf(HWND window) {
   return name;
 }
 
-bool SaveWindowScreenshot(HWND window, const std::wstring& fileName) {
-  RECT rect;
-  if (!GetWindowRect(window, &rect)) return false;
+namespace {
+
+// Saves the screen's `rect` as a 24-bit BMP in artifacts\.
+bool SaveScreenRect(const RECT& rect, const std::wstring& fileName) {
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return false;
@@ -136,6 +137,29 @@ bool SaveWindowScreenshot(HWND window, const std::wstring& fileName) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return written;
+}
+
+}  // namespace
+
+bool SaveWindowScreenshot(HWND window, const std::wstring& fileName) {
+  RECT rect;
+  return GetWindowRect(window, &rect) && SaveScreenRect(rect, fileName);
+}
+
+bool SaveClientScreenshot(HWND window, const RECT& part, const std::wstring& fileName) {
+  POINT topLeft{part.left, part.top};
+  POINT bottomRight{part.right, part.bottom};
+  if (!ClientToScreen(window, &topLeft) || !ClientToScreen(window, &bottomRight)) return false;
+  return SaveScreenRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, fileName);
+}
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
 }
 
 HWND WaitForWindowWithControl(DWORD processId, int controlId, std::chrono::milliseconds timeout) {

@@ -52,6 +52,11 @@ std::wstring ClassNameOf(HWND window);
 // Saves what the window shows on screen as a 24-bit BMP under the working
 // directory's "artifacts" folder; returns false when it could not.
 bool SaveWindowScreenshot(HWND window, const std::wstring& fileName);
+// The same for a part of the window's client area.
+bool SaveClientScreenshot(HWND window, const RECT& part, const std::wstring& fileName);
+
+// The colour on screen at a point of the window's client area.
+COLORREF ScreenPixel(HWND window, int x, int y);
 
 // The first visible top-level window of the process that has a visible
 // child control `controlId` (a dialog of the program by one of its
