@@ -85,7 +85,7 @@ void CScriptForm::OnCommand(int id) {
     case IDC_WITH_TIMING: FlipOption(id, EditorOption::WithTiming, withTiming_); break;
     case IDC_INSERT_MODE: FlipOption(id, EditorOption::InsertMode, insertMode_); break;
     case kOk: Ok(); break;
-    case kCancel: view_->End(kCancel); break;
+    case kCancel: view_->EndForm(kCancel); break;
     default: break;
   }
 }
@@ -164,5 +164,5 @@ void CScriptForm::EnableMoveButtons() {
 
 void CScriptForm::Ok() {
   handOver_->store(EditedBytes{delayUnits_, ModeByteOf(modeIndex_), list_->Encode()});
-  view_->End(kOk);
+  view_->EndForm(kOk);
 }

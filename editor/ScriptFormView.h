@@ -55,5 +55,5 @@ class ScriptFormView {
   virtual bool EditSelected(CSkinLVCmdListEx& list) = 0;
 
   // Ends the form and its frame with 1 (OK) or 2 (cancel).
-  virtual void End(int result) = 0;
+  virtual void EndForm(int result) = 0;
 };

@@ -51,7 +51,7 @@ class TestScriptFormView : public ScriptFormView {
     ++editRequests;
     return editInstruction ? editInstruction(list) : false;
   }
-  void End(int result) override { ended.push_back(result); }
+  void EndForm(int result) override { ended.push_back(result); }
 
   bool Enabled(int id) const { return enabled.count(id) != 0 && enabled.at(id); }
   bool ListShown(int id) const { return listShown.count(id) != 0 && listShown.at(id); }
