@@ -192,6 +192,11 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   EXPECT_FALSE(Enabled(editor, IDC_LOAD_FILE));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-tick-list.bmp"));
+  // A click beside the controls lands on the frame under the see-through form.
+  PostMessageW(GetWindow(editor, GW_OWNER), WM_LBUTTONUP, 0, MAKELPARAM(200, 360));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
+  Click(editor, IDC_TICK_BUTTON);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) != FALSE; }, 60s));
   ChooseTick(editor, k200msPreset);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
   EXPECT_TRUE(Enabled(editor, IDC_LOAD_FILE));
