@@ -4,6 +4,7 @@
 
 #include "app/FormIds.h"
 #include "editions/Edition.h"
+#include "skin/DropDownList.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr int kSliderPictures[4][4] = {
 constexpr int kInitialSliderRange = 32;
 
 constexpr int kListItemHeight = 18;
-constexpr int kListTiles = 647;
-constexpr int kListScrollBars = 282;
-constexpr COLORREF kListText = RGB(217, 218, 219);
-constexpr COLORREF kListBackground = RGB(52, 62, 64);
-constexpr COLORREF kListSelectedText = RGB(162, 188, 206);
-constexpr COLORREF kListSelectedBackground = RGB(10, 82, 126);
 
 }  // namespace
 
@@ -122,17 +117,10 @@ void SMainFormControls::BuildGroups(HWND form) {
   }
 }
 
-// The wrapper takes the list's place and id, so the form keeps reaching
-// the list through the id; the list's own colours are set before that.
 void SMainFormControls::BuildList(HWND form, int group, HFONT font) {
   const auto slot = static_cast<std::size_t>(group);
-  auto& list = lists[slot];
-  list.Attach(form, form_id::kGroupLists + group);
-  list.SetColours(kListText, kListBackground, kListSelectedText, kListSelectedBackground);
-  list.SetBackgroundPicture(kListTiles);
-  SendMessageW(list.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SendMessageW(list.Window(), LB_SETITEMHEIGHT, 0, kListItemHeight);
-  listBars[slot].Attach(kListScrollBars, form, form_id::kGroupLists + group);
+  AttachDropDownList(form, form_id::kGroupLists + group, lists[slot], listBars[slot],
+                     kListItemHeight, font);
 }
 
 void SMainFormControls::ShowGroupMode(HWND form, int group, int mode) {

@@ -252,9 +252,9 @@ std::optional<std::wstring> CSkinMainForm::ChooseProfileFile(const std::wstring&
   return ChooseProfileFileToOpen(Window(), folder);
 }
 
-// The macro and script buttons are not forwarded to the logic until the
-// editor window exists, so nothing reaches this but a cancelled edit.
-int CSkinMainForm::RunScriptEditor(const EditorHandOver&) { return 2; }
+int CSkinMainForm::RunScriptEditor(const EditorHandOver& handOver) {
+  return editor_.Run(Window(), handOver);
+}
 
 int CSkinMainForm::RunDeviceSelection(const std::vector<std::wstring>& entries,
                                       DeviceSelectionListener& listener) {

@@ -132,6 +132,10 @@ bool CSkinMainForm::OnGroupCommand(int id, int code) {
     if (code == LBN_SELCHANGE) logic_->OnFunctionChosen(list);
   } else if (int clear = GroupOf(id, kGroupKeyClear); clear >= 0) {
     logic_->OnKeyClear(clear);
+  } else if (GroupOf(id, kGroupMacro) >= 0) {
+    if (code == BN_CLICKED) logic_->OnMacroButton(id);
+  } else if (GroupOf(id, kGroupScript) >= 0) {
+    if (code == BN_CLICKED) logic_->OnScriptButton(id);
   } else {
     return false;
   }

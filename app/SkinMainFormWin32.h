@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "app/EditorOptions.h"
 #include "app/FormView.h"
 #include "app/HookBinding.h"
 #include "app/HookHostWin32.h"
@@ -18,10 +19,12 @@
 #include "app/KeyFieldWindowsWin32.h"
 #include "app/MainForm.h"
 #include "app/MainFormControlsWin32.h"
+#include "app/MessageBoxPortWin32.h"
 #include "app/ProfileLooksView.h"
 #include "app/FileSystemWin32.h"
 #include "app/SettingsStoreWin32.h"
 #include "app/ShellWin32.h"
+#include "editor/SkinScriptDlgExWin32.h"
 #include "platform/SystemClock.h"
 #include "skin/MainFrameDlgEx.h"
 #include "skin/SkinDlgEx.h"
@@ -127,6 +130,13 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   CKeyFieldWindows keyWindows_;
   SMainFormControls controls_;
   CSkinDlgEx box_;
+  // The script editor lives as long as the form; its options come from
+  // the program key once, when the form is made.
+  CRegistryStore editorRegistry_{settings_};
+  CProgramValues editorValues_{editorRegistry_};
+  CEditorOptions editorOptions_{editorValues_};
+  CMessageBoxPort editorMessages_;
+  CSkinScriptDlgEx editor_{editorOptions_, editorMessages_};
   std::unique_ptr<CMainForm> logic_;
   CMainFrameDlgEx* frame_ = nullptr;
 

@@ -81,8 +81,40 @@ COMMANDS = {  # main form command buttons
 }
 
 
-def command_size(picture, edition):
-    # The Hungarian factory button is wider; its template moves it left.
+# The script editor: its frame for scripts (405) and macros (406), the
+# captioned buttons 2010..2017 (380..387) and the option buttons 2020 and
+# 2021 (off, on: 388/389 and 390/391).
+EDITOR = (450, 442)
+EDITOR_TITLES = {
+    405: tr("腳本編輯器", "脚本编辑器", "Szkriptszerkesztő"),
+    406: tr("巨集編輯器", "宏编辑器", "Makrószerkesztő"),
+}
+EDITOR_LABEL = tr("延遲與模式", "延迟与模式", "Késleltetés, mód")
+EDITOR_COMMANDS = {
+    380: tr("錄製", "录制", "Felvétel"),
+    381: tr("停止", "停止", "Leállítás"),
+    382: tr("全部清除", "全部清除", "Mind törlése"),
+    383: tr("刪除", "删除", "Törlés"),
+    384: tr("上移", "上移", "Fel"),
+    385: tr("下移", "下移", "Le"),
+    386: tr("儲存", "保存", "Mentés"),
+    387: tr("載入", "载入", "Betöltés"),
+}
+EDITOR_OPTIONS = {
+    388: (tr("計時", "计时", "Időzítés"), False), 389: (tr("計時", "计时", "Időzítés"), True),
+    390: (tr("插入", "插入", "Beszúrás"), False), 391: (tr("插入", "插入", "Beszúrás"), True),
+}
+USAGE_BAR = (236, 16)
+
+
+def edition_size(picture, edition):
+    """The state size of a row given without one: it differs by edition."""
+    if picture == 392:  # the editor's tick drop-down
+        return (68, 30)
+    if picture == 393:  # its mode drop-down: narrower where the template moves it right
+        return (96, 30) if edition == HU else (102, 30)
+    # Main form commands: the Hungarian factory button is wider; its
+    # template moves it left.
     return (92, 28) if picture == 187 and edition == HU else (72, 28)
 
 
@@ -102,7 +134,17 @@ def rows():
     add((159, "region", SMALL_PAGE, {"radius": 12}))
     add((156, "green", (BOX[0], BOX[1] - 38), {}))
     add((157, "green", (TALL_BOX[0], TALL_BOX[1] - 38), {}))
-    add((158, "green", (640, 520), {}))
+    add((158, "green", EDITOR, {}))
+    for picture, title in EDITOR_TITLES.items():
+        add((picture, "editor_frame", EDITOR, {"title": title, "label": EDITOR_LABEL}))
+    for picture, text in EDITOR_COMMANDS.items():
+        add((picture, "command", (88, 30), {"text": text, "states": 4, "accent": picture == 380}))
+    for picture, (text, on) in EDITOR_OPTIONS.items():
+        add((picture, "option", (68, 30), {"text": text, "on": on, "states": 4}))
+    for picture in (392, 393):
+        add((picture, "dropdown", None, {"states": 4}))
+    for k in range(20):
+        add((360 + k, "usage_frame", USAGE_BAR, {"frame": k, "frames": 20}))
     for k in range(20):
         add((160 + k, "bar_frame", BAR, {"frame": k, "frames": 20}))
     for k in range(8):

@@ -58,6 +58,7 @@ void CSkinLVCmdList::Clear() {
   jumps_.Clear();
   usedBytes_ = 0;
   currentRow_ = 0;
+  hotRow_ = -1;
   scrollBarShown_ = false;
   View().ShowScrollBar(false);
 }
@@ -119,10 +120,7 @@ int CSkinLVCmdList::Insert(int index, const CommandRow& command) {
   View().InsertItem(index, std::to_wstring(index + 1));
   for (JumpRecord& r : jumps_.Records()) {
     if (r.sourceRow >= index) ++r.sourceRow;
-    if (r.targetRow >= index) {
-      ++r.targetRow;
-      r.targetOffset += command.bytes;
-    }
+    if (r.targetRow >= index) ++r.targetRow;
   }
   ResetJumps();
   if (IsJump(command)) SetJump(index, cl::JumpTarget(command));
@@ -144,16 +142,41 @@ int CSkinLVCmdList::SetScriptCommand(int row, int sub, int p1, int p2) {
 
 int CSkinLVCmdList::Set(int row, const CommandRow& command) {
   if (row < 0 || row >= RowCount() || command.bytes == 0) return 0;
+  return Replace(row, command, rows_[row].delay, kTargetInOperands);
+}
+
+int CSkinLVCmdList::EditRow(int row, const RowEdit& edit) {
+  if (row < 0 || row >= RowCount() || edit.opcode == cl::kDelay) return 0;
+  const CommandRow command = cl::MakeCommand(edit.opcode, edit.sub, edit.p1, edit.p2);
+  if (command.bytes == 0) return 0;
+  const bool delayFits = edit.delay > 0 && Fits(row, command, edit.delay);
+  return Replace(row, command, delayFits ? edit.delay : rows_[row].delay, edit.jumpRow);
+}
+
+bool CSkinLVCmdList::Fits(int row, const CommandRow& command, int delay) const {
+  const int bytes = command.bytes + cl::DelayPairBytes(delay);
+  return usedBytes_ - rows_[row].bytes + bytes <= capacity_;
+}
+
+int CSkinLVCmdList::Replace(int row, const CommandRow& command, int delay, int jumpRow) {
+  delay = std::max(delay, 1);
+  if (!Fits(row, command, delay)) return kFull;
   CommandRow& target = rows_[row];
-  const int delta = command.bytes + cl::DelayPairBytes(target.delay) - target.bytes;
-  if (usedBytes_ + delta > capacity_) return kFull;
+  const int delta = command.bytes + cl::DelayPairBytes(delay) - target.bytes;
+  // The row's old record must not take part in moving the later targets:
+  // the row gets the target of its new command.
+  jumps_.Remove(row);
   target.opcode = command.opcode;
   target.operands = command.operands;
+  target.delay = delay;
   target.bytes += delta;
   usedBytes_ += delta;
   ShiftTargetsAfter(row, delta);
-  if (IsJump(target)) SetJump(row, cl::JumpTarget(target));
-  else jumps_.Remove(row);
+  if (IsJump(target)) {
+    int offset = cl::JumpTarget(target);
+    if (jumpRow >= 0) offset = jumpRow < RowCount() ? StartOffset(jumpRow) : 0;
+    SetJump(row, offset);
+  }
   RefreshText(row);
   DrawRow(row);
   return 1;
@@ -256,12 +279,11 @@ void CSkinLVCmdList::DeleteSelected() {
     rows_.erase(rows_.begin() + *it);
   }
   selected_.assign(rows_.size(), false);
+  hotRow_ = -1;
   std::erase_if(jumps_.Records(), [&](const JumpRecord& r) { return newIndex[r.sourceRow] < 0; });
   for (JumpRecord& r : jumps_.Records()) {
     r.sourceRow = newIndex[r.sourceRow];
-    if (r.targetRow < 0) continue;
-    r.targetRow = std::max(newIndex[r.targetRow], 0);
-    r.targetOffset = StartOffset(r.targetRow);
+    if (r.targetRow >= 0) r.targetRow = std::max(newIndex[r.targetRow], 0);
   }
   ResetJumps();
   DrawLineNumbers(0);
@@ -289,10 +311,7 @@ void CSkinLVCmdList::SwapWithNext(int upper) {
   auto other = [upper](int row) { return 2 * upper + 1 - row; };
   for (JumpRecord& r : jumps_.Records()) {
     if (r.sourceRow == upper || r.sourceRow == upper + 1) r.sourceRow = other(r.sourceRow);
-    if (r.targetRow == upper || r.targetRow == upper + 1) {
-      r.targetRow = other(r.targetRow);
-      r.targetOffset = StartOffset(r.targetRow);
-    }
+    if (r.targetRow == upper || r.targetRow == upper + 1) r.targetRow = other(r.targetRow);
   }
   ResetJumps();
   DrawRow(upper);
@@ -311,6 +330,12 @@ void CSkinLVCmdList::SelectRow(int row) {
   currentRow_ = row;
   View().FocusRow(row);
 }
+
+void CSkinLVCmdList::SetCurrentRow(int row) {
+  if (row >= 0 && row < RowCount()) currentRow_ = row;
+}
+
+void CSkinLVCmdList::SetHotRow(int row) { hotRow_ = row >= 0 && row < RowCount() ? row : -1; }
 
 void CSkinLVCmdList::SetSelected(int row, bool selected) {
   if (row < 0 || row >= RowCount() || selected_[row] == selected) return;
@@ -347,7 +372,10 @@ void CSkinLVCmdList::SetJump(int row, int offset) {
   jumps_.Set({row, Resolve(offset), offset});
 }
 
-void CSkinLVCmdList::SetJumpAgain(const JumpRecord& record) {
+// A target is set again to the start of its row, also where it lay inside
+// a row before: the stored bytes then resolve to the row the list shows.
+void CSkinLVCmdList::SetJumpAgain(JumpRecord& record) {
+  if (record.targetRow >= 0) record.targetOffset = StartOffset(record.targetRow);
   cl::SetJumpTarget(rows_[record.sourceRow], record.targetOffset);
   RefreshText(record.sourceRow);
   DrawRow(record.sourceRow);
@@ -356,14 +384,12 @@ void CSkinLVCmdList::SetJumpAgain(const JumpRecord& record) {
 void CSkinLVCmdList::ShiftTargetsAfter(int row, int delta) {
   if (delta == 0) return;
   for (JumpRecord& r : jumps_.Records()) {
-    if (r.targetRow <= row) continue;
-    r.targetOffset += delta;
-    SetJumpAgain(r);
+    if (r.targetRow > row) SetJumpAgain(r);
   }
 }
 
 void CSkinLVCmdList::ResetJumps() {
-  for (const JumpRecord& r : jumps_.Records()) SetJumpAgain(r);
+  for (JumpRecord& r : jumps_.Records()) SetJumpAgain(r);
 }
 
 // [SECTION] cells ----------------------------------------------------------

@@ -45,6 +45,26 @@ class CSkinLVCmdList {
   int SetCommand(int row, int opcode, int p1, int p2 = 0);
   int SetScriptCommand(int row, int sub, int p1, int p2 = 0);
 
+  static constexpr int kTargetInOperands = -1;
+  // What an instruction dialog's OK changes in one row.
+  struct RowEdit {
+    int opcode;   // not 0x01; 0x83 with its command in `sub`
+    int sub = 0;  // 0x83 only
+    int p1 = 0;   // operands as for SetCommand
+    int p2 = 0;
+    int delay = 0;  // new delay count; 0 or less keeps the row's delay
+    // Jumps: the row to jump to, whose start offset is taken once the row
+    // has its new size (a row past the last gives offset 0);
+    // kTargetInOperands takes the offset in p1/p2 as SetCommand does.
+    int jumpRow = kTargetInOperands;
+  };
+  // Changes a row's command and delay in one step. A delay that would not
+  // fit the capacity is dropped and the command applied alone; a command
+  // that does not fit even then changes nothing (kFull). 1 when applied,
+  // 0 for a row that does not exist or a command that is none (0x01, an
+  // unknown 0x83 sub). To change only the delay, use ResizeRow.
+  int EditRow(int row, const RowEdit& edit);
+
   int EncodeRow(int row, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> Encode() const;
   // Replaces the list by the decoded commands. Commands that do not fit the
@@ -58,8 +78,14 @@ class CSkinLVCmdList {
   void MoveSelectedDown();
   void SetTickLength(int ms);
   void SelectRow(int row);
+  // The row an instruction dialog edits; rows that do not exist are ignored.
+  void SetCurrentRow(int row);
   // The view reports the user's selection here.
   void SetSelected(int row, bool selected);
+  // The view reports the row a click hit (-1: beside the rows). Deleting
+  // and clearing forget it: the rows it named are gone or renumbered.
+  void SetHotRow(int row);
+  int HotRow() const { return hotRow_; }
 
   int RowCount() const { return int(rows_.size()); }
   const CommandRow& Row(int row) const { return rows_[row]; }
@@ -76,6 +102,8 @@ class CSkinLVCmdList {
   int Append(const CommandRow& command);
   int Insert(int index, const CommandRow& command);
   int Set(int row, const CommandRow& command);
+  int Replace(int row, const CommandRow& command, int delay, int jumpRow);
+  bool Fits(int row, const CommandRow& command, int delay) const;
   int AddDelay(int row, int units);
   void SwapWithNext(int upper);
   int SelectedIndex(int index) const;
@@ -84,7 +112,7 @@ class CSkinLVCmdList {
 
   int Resolve(int offset) const;
   void SetJump(int row, int offset);
-  void SetJumpAgain(const JumpRecord& record);
+  void SetJumpAgain(JumpRecord& record);
   void ShiftTargetsAfter(int row, int delta);
   void ResetJumps();
 
@@ -103,5 +131,6 @@ class CSkinLVCmdList {
   int usedBytes_ = 0;
   int tickMs_ = kDefaultTickMs;
   int currentRow_ = 0;
+  int hotRow_ = -1;
   bool scrollBarShown_ = false;
 };

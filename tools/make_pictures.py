@@ -290,7 +290,7 @@ def caption_colour(state):
 
 
 def command(spec, edition):
-    size = spec["size"] or table.command_size(spec["id"], edition)
+    size = spec["size"] or table.edition_size(spec["id"], edition)
     images = []
     for state in STATES:
         img = button_face(size, state, spec.get("accent", False)).done()
@@ -563,6 +563,62 @@ def scroll_thumb(spec, edition):
 
 def scroll_cap(spec, edition):
     return header_fill({"size": (18, 18)}, edition)
+
+
+def editor_frame(spec, edition):
+    size = spec["size"]
+    w, h = size
+    c = Canvas(size, BASE)
+    window_chrome(c, size, 35)
+    # Frames around the recording area and the command list.
+    c.rect((25, 50, 335, 119), fill=(30, 36, 38), outline=(66, 80, 84), radius=6)
+    c.rect((25, 159, 335, 304), fill=PANEL, outline=(66, 80, 84), radius=6)
+    # The byte display's erased look, beside the usage bar.
+    c.rect((268, 306, 412, 330), fill=(4, 5, 6), outline=(52, 62, 65), radius=5)
+    c.line([(24, 378), (w - 24, 378)], fill=(52, 62, 65))
+    img = c.done()
+    text(img, (26, 17), spec["title"][edition], 15, TEXT, anchor="lm", max_width=w - 80)
+    label_room = 150 if edition == table.HU else 78
+    text(img, (28, 350), spec["label"][edition], 12, TEXT_DIM, anchor="lm", max_width=label_room)
+    return shaped(img, 12)
+
+
+def option(spec, edition):
+    size = spec["size"]
+    w, h = size
+    images = []
+    for state in STATES:
+        lit = spec["on"] and state != "disabled"
+        img = button_face(size, state, accent=lit).done()
+        d = ImageDraw.Draw(img)
+        dot = ACCENT_LIGHT if lit else (70, 80, 84)
+        d.ellipse((7, h / 2 - 3, 13, h / 2 + 3), fill=(110, 200, 245) if lit else dot)
+        text(img, (w / 2 + 6, h / 2), spec["text"][edition], 13, caption_colour(state),
+             anchor="mm", max_width=w - 22)
+        images.append(img)
+    return strip(images)
+
+
+def dropdown(spec, edition):
+    size = spec["size"] or table.edition_size(spec["id"], edition)
+    w, h = size
+    images = []
+    for state in STATES:
+        c = button_face(size, state)
+        col = caption_colour(state)
+        c.polygon([(w - 11, 13), (w - 4, 13), (w - 7.5, 17)], fill=col)
+        images.append(c.done())
+    return strip(images)
+
+
+def usage_frame(spec, edition):
+    w, h = spec["size"]
+    c = Canvas((w, h), BASE)
+    c.rect((0, 0, w - 1, h - 1), fill=DEEP, outline=(66, 80, 84), radius=h // 2)
+    filled = (w - 4) * spec["frame"] / (spec["frames"] - 1)
+    if filled >= h - 4:
+        c.gradient((2, 2, 2 + filled, h - 2), ACCENT_LIGHT, ACCENT, radius=(h - 4) // 2)
+    return c.done()
 
 
 BOX_MARKS = [(75, 94), (241, 94), (75, 159), (241, 159)]

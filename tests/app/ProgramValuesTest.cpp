@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EditorOptions.h"
 #include "app/MemorySettingsStore.h"
 #include "app/ProgramValues.h"
 
@@ -59,6 +60,15 @@ TEST_F(ProgramValuesTest, OptionsAreOnOnlyForOne) {
   EXPECT_EQ(Stored(kInsertModeValue), 0u);
   store.WriteDword(kUser, kProgramKey, kWithTimingValue, 2);
   EXPECT_FALSE(values.ReadOption(kWithTimingValue));
+}
+
+TEST_F(ProgramValuesTest, TheEditorsOptionsAreTheirOwnValues) {
+  CEditorOptions options(values);
+  options.StoreOption(EditorOption::InsertMode, true);
+  EXPECT_EQ(Stored(kInsertModeValue), 1u);
+  EXPECT_FALSE(options.ReadOption(EditorOption::WithTiming));
+  store.WriteDword(kUser, kProgramKey, kWithTimingValue, 1);
+  EXPECT_TRUE(options.ReadOption(EditorOption::WithTiming));
 }
 
 TEST_F(ProgramValuesTest, WindowHandleAndStartupProfileAreStoredAtOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -126,6 +128,48 @@ TEST(JumpMaintenance, ALongerCommandMovesLaterTargetsOrIsRefused) {
   EXPECT_EQ(list.SetCommand(9, 0x04, 0), 0);
 }
 
+// A jump replaced by one of another length keeps the target it is given,
+// not its old one moved by the size change.
+TEST(JumpMaintenance, AJumpSetToAnotherLengthTakesItsNewTarget) {
+  CSkinLVCmdList list;
+  list.SetCapacity(125);
+  list.Decode(std::vector<std::uint8_t>{0x83, 0x02, 0x05, 0x00, 0x04, 0x05});  // GOTO 3, 'A', 'B'
+  EXPECT_EQ(list.SetScriptCommand(0, cl::kSubIfVariable, 2, 6), 1);  // IF (A == n) GOTO 'A'
+  EXPECT_EQ(StoredTarget(list, 0), 6);
+  EXPECT_EQ(list.Row(0).text, L"IF (A == 0)  GOTO 2");
+  EXPECT_EQ(list.Jumps().Find(0)->targetRow, 1);
+}
+
+// A target inside a row (odd data from a file or the mouse) resolves to the
+// next row; the first edit that moves it stores that row's start, so the
+// list and the stored bytes agree when the macro is opened again.
+TEST(JumpMaintenance, ATargetInsideARowIsRepairedByTheNextEdit) {
+  CSkinLVCmdList list;
+  list.SetCapacity(125);
+  list.Decode(std::vector<std::uint8_t>{0x83, 0x02, 0x02, 0x00, 0x04});
+  EXPECT_EQ(list.Row(0).text, L"GOTO 2");
+  EXPECT_EQ(list.InsertCommand(1, 0x05), 2);
+  EXPECT_EQ(list.Row(0).text, L"GOTO 3");
+  EXPECT_EQ(StoredTarget(list, 0), 5);
+  CSkinLVCmdList reopened;
+  reopened.SetCapacity(125);
+  reopened.Decode(list.Encode());
+  EXPECT_EQ(reopened.Row(0).text, L"GOTO 3");
+}
+
+// Shrinking the row a target lies inside keeps the jump on the row after it.
+TEST(JumpMaintenance, ShrinkingTheRowATargetLiesInsideKeepsTheJump) {
+  CSkinLVCmdList list;
+  list.SetCapacity(125);
+  // Motion with a delay pair (7 bytes), GOTO to offset 1, 'A'.
+  list.Decode(std::vector<std::uint8_t>{0x80, 1, 0, 1, 0, 0x01, 0x01, 0x83, 0x02, 0x01, 0x00,
+                                        0x04});
+  EXPECT_EQ(list.Row(1).text, L"GOTO 2");
+  EXPECT_EQ(list.ResizeRow(0, 1), 1);
+  EXPECT_EQ(list.Row(1).text, L"GOTO 2");
+  EXPECT_EQ(StoredTarget(list, 1), 5);
+}
+
 TEST(JumpMaintenance, JumpsPastTheTableAreWrittenButNotFollowed) {
   CSkinLVCmdList list;
   list.SetCapacity(512);
@@ -150,8 +194,98 @@ TEST(JumpMaintenance, InsertBySelectionNeedsExactlyOneRow) {
   EXPECT_EQ(list.Row(0).delay, 1);
 }
 
-// Random edits: kept jumps stay on their target's start, the byte count is
-// the rows' sum within the capacity, and encoding then decoding keeps rows.
+// One call edits a row's command and delay as an instruction dialog's OK
+// does. Rows of MakeGotoList: 'A' 'B' GOTO->row 3 'C' 'D' (8 bytes).
+struct RowEditCase {
+  const char* name;
+  int capacity;
+  int row;
+  CSkinLVCmdList::RowEdit edit;
+  int result;
+  std::vector<std::uint8_t> bytes;
+};
+
+const RowEditCase kRowEditCases[] = {
+    {"command and delay together", 125, 0, {.opcode = 0x07, .delay = 3}, 1,
+     {0x07, 0x01, 0x02, 0x05, 0x83, 0x02, 0x08, 0x00, 0x06, 0x07}},
+    {"no delay keeps the row's delay", 125, 1, {.opcode = 0xFE}, 1,
+     {0x04, 0xFE, 0x83, 0x02, 0x06, 0x00, 0x06, 0x07}},
+    {"a delay that does not fit is dropped, the command applies", 9, 0,
+     {.opcode = 0x07, .delay = 3}, 1, {0x07, 0x05, 0x83, 0x02, 0x06, 0x00, 0x06, 0x07}},
+    {"a command that does not fit changes nothing", 10, 0, {.opcode = 0x80, .p1 = 1, .p2 = 2},
+     CSkinLVCmdList::kFull, {0x04, 0x05, 0x83, 0x02, 0x06, 0x00, 0x06, 0x07}},
+    {"a longer command moves later targets", 125, 1, {.opcode = 0x03, .p1 = 233}, 1,
+     {0x04, 0x03, 0xE9, 0x00, 0x83, 0x02, 0x08, 0x00, 0x06, 0x07}},
+    {"the jump's row is taken after its own resize", 125, 2,
+     {.opcode = 0x83, .sub = cl::kSubIfVariable, .p1 = 2, .delay = 2, .jumpRow = 4}, 1,
+     {0x04, 0x05, 0x83, 0x03, 0x02, 0x00, 0x0B, 0x00, 0x01, 0x01, 0x06, 0x07}},
+    {"a jump row past the last goes to the start", 125, 2,
+     {.opcode = 0x83, .sub = cl::kSubGoto, .jumpRow = 50}, 1,
+     {0x04, 0x05, 0x83, 0x02, 0x00, 0x00, 0x06, 0x07}},
+    {"a jump without a row keeps the offset it is given", 125, 2,
+     {.opcode = 0x82, .p1 = 1}, 1, {0x04, 0x05, 0x82, 0x01, 0x00, 0x06, 0x07}},
+    {"a delay is no command", 125, 0, {.opcode = 0x01, .p1 = 3}, 0,
+     {0x04, 0x05, 0x83, 0x02, 0x06, 0x00, 0x06, 0x07}},
+    {"a row that does not exist", 125, 5, {.opcode = 0x04}, 0,
+     {0x04, 0x05, 0x83, 0x02, 0x06, 0x00, 0x06, 0x07}},
+};
+
+TEST(JumpMaintenance, EditRowChangesCommandAndDelayTogether) {
+  for (const RowEditCase& c : kRowEditCases) {
+    CSkinLVCmdList list;
+    MakeGotoList(list);
+    list.SetCapacity(c.capacity);
+    EXPECT_EQ(list.EditRow(c.row, c.edit), c.result) << c.name;
+    EXPECT_EQ(list.Encode(), c.bytes) << c.name;
+    EXPECT_EQ(list.UsedBytes(), int(c.bytes.size())) << c.name;
+  }
+}
+
+TEST(JumpMaintenance, EditRowRedrawsTheRowAndJumpsToIt) {
+  CSkinLVCmdList list;
+  MakeGotoList(list);
+  EXPECT_EQ(list.EditRow(3, {.opcode = 0x80, .p1 = 3, .p2 = 4}), 1);
+  EXPECT_EQ(list.Row(3).text, L"(3, 4)");
+  EXPECT_EQ(list.Row(2).text, L"GOTO 4");
+  EXPECT_EQ(list.EditRow(0, {.opcode = 0x04, .delay = 2}), 1);
+  EXPECT_EQ(StoredTarget(list, 2), 8);
+}
+
+TEST(JumpMaintenance, TheCurrentRowIsSetWithoutTouchingTheSelection) {
+  CSkinLVCmdList list;
+  MakeGotoList(list);
+  list.SelectRow(1);
+  list.SetCurrentRow(3);
+  EXPECT_EQ(list.CurrentRow(), 3);
+  EXPECT_EQ(list.SelectedRows(), std::vector<int>{1});
+  list.SetCurrentRow(9);
+  EXPECT_EQ(list.CurrentRow(), 3);
+}
+
+// The hot row is the row last clicked; a click beside the rows and every
+// delete or clear leave none.
+TEST(JumpMaintenance, TheHotRowFollowsClicksAndIsForgottenOnDelete) {
+  CSkinLVCmdList list;
+  MakeGotoList(list);
+  EXPECT_EQ(list.HotRow(), -1);
+  list.SetHotRow(4);
+  EXPECT_EQ(list.HotRow(), 4);
+  list.SetHotRow(5);
+  EXPECT_EQ(list.HotRow(), -1);
+  list.SetHotRow(2);
+  list.SetSelected(0, true);
+  list.DeleteSelected();
+  EXPECT_EQ(list.HotRow(), -1);
+  list.SetHotRow(1);
+  list.Clear();
+  EXPECT_EQ(list.HotRow(), -1);
+}
+
+// Random edits: kept jumps stay on their target's start and on the row
+// they were given (a deleted target hands them to the first row), the byte
+// count is the rows' sum within the capacity, and encoding then decoding
+// keeps rows. Each row carries an identity in `ids_`, moved as the list
+// moves its rows.
 class RandomEdits {
  public:
   explicit RandomEdits(unsigned seed) : random_(seed) { list_.SetCapacity(512); }
@@ -159,18 +293,21 @@ class RandomEdits {
   void Step() {
     switch (Pick(9)) {
       case 0:
-      case 1: list_.InsertCommand(Pick(list_.RowCount() + 1), RandomPlainOpcode()); break;
+      case 1: InsertPlain(); break;
       case 2: InsertJump(); break;
-      case 3: SelectSome(); list_.DeleteSelected(); break;
-      case 4: SelectOne(); list_.MoveSelectedUp(); break;
-      case 5: SelectOne(); list_.MoveSelectedDown(); break;
+      case 3: Delete(); break;
+      case 4: Move(true); break;
+      case 5: Move(false); break;
       case 6: Resize(); break;
       case 7: SetRow(); break;
-      default: list_.AppendCommand(0x80, Pick(65536), Pick(65536)); break;
+      default:
+        if (list_.AppendCommand(0x80, Pick(65536), Pick(65536)) >= 0) ids_.push_back(nextId_++);
+        break;
     }
   }
 
   void Check() const {
+    ASSERT_EQ(int(ids_.size()), list_.RowCount());
     int sum = 0;
     for (int row = 0; row < list_.RowCount(); ++row) {
       std::vector<std::uint8_t> bytes;
@@ -186,11 +323,21 @@ class RandomEdits {
       if (r.targetRow >= 0) {
         ASSERT_EQ(r.targetOffset, list_.StartOffset(r.targetRow));
       }
+      const int given = targets_.at(ids_[r.sourceRow]);
+      ASSERT_EQ(r.targetRow < 0 ? kNoRow : ids_[r.targetRow], given) << "row " << r.sourceRow;
     }
     CheckRoundTrip();
   }
 
  private:
+  static constexpr int kNoRow = -1;
+
+  // A jump's target as it was given: an offset and the row it meant.
+  struct Target {
+    int offset;
+    int id;
+  };
+
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   int RandomPlainOpcode() {
@@ -200,31 +347,66 @@ class RandomEdits {
 
   // The start of a random row (or the end) as it will be once `row` has
   // grown by `delta` bytes: jumps are given offsets of the list they land in.
-  int RandomTarget(int row, int delta) {
+  Target RandomTarget(int row, int delta) {
     const int target = Pick(list_.RowCount() + 1);
-    return list_.StartOffset(target) + (target > row ? delta : 0);
+    const int offset = list_.StartOffset(target) + (target > row ? delta : 0);
+    return {offset, target < list_.RowCount() ? ids_[target] : kNoRow};
+  }
+
+  void InsertPlain() {
+    const int index = Pick(list_.RowCount() + 1);
+    if (list_.InsertCommand(index, RandomPlainOpcode()) > 0) ids_.insert(ids_.begin() + index, nextId_++);
   }
 
   void InsertJump() {
     const int index = Pick(list_.RowCount() + 1);
+    int result = 0;
+    Target t{};
     switch (Pick(4)) {
-      case 0: list_.InsertCommand(index, 0x82, RandomTarget(index - 1, 3)); break;
+      case 0:
+        t = RandomTarget(index - 1, 3);
+        result = list_.InsertCommand(index, 0x82, t.offset);
+        break;
       case 1:
-        list_.InsertScriptCommand(index, cl::kSubIfInput, 0x81, RandomTarget(index - 1, 6));
+        t = RandomTarget(index - 1, 6);
+        result = list_.InsertScriptCommand(index, cl::kSubIfInput, 0x81, t.offset);
         break;
-      case 2: list_.InsertScriptCommand(index, cl::kSubGoto, RandomTarget(index - 1, 4)); break;
+      case 2:
+        t = RandomTarget(index - 1, 4);
+        result = list_.InsertScriptCommand(index, cl::kSubGoto, t.offset);
+        break;
       default:
-        list_.InsertScriptCommand(index, cl::kSubIfVariable, 5, RandomTarget(index - 1, 6));
+        t = RandomTarget(index - 1, 6);
+        result = list_.InsertScriptCommand(index, cl::kSubIfVariable, 5, t.offset);
         break;
+    }
+    if (result <= 0) return;
+    ids_.insert(ids_.begin() + index, nextId_);
+    targets_[nextId_++] = t.id;
+  }
+
+  void Delete() {
+    for (int row = 0; row < list_.RowCount(); ++row) list_.SetSelected(row, Pick(6) == 0);
+    const std::vector<int> doomed = list_.SelectedRows();
+    list_.DeleteSelected();
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+      targets_.erase(ids_[*it]);
+      ids_.erase(ids_.begin() + *it);
+    }
+    for (auto& [jump, target] : targets_) {
+      const bool gone = target != kNoRow && std::find(ids_.begin(), ids_.end(), target) == ids_.end();
+      if (gone) target = ids_.at(0);
     }
   }
 
-  void SelectSome() {
-    for (int row = 0; row < list_.RowCount(); ++row) list_.SetSelected(row, Pick(6) == 0);
-  }
-
-  void SelectOne() {
-    if (list_.RowCount() > 0) list_.SelectRow(Pick(list_.RowCount()));
+  void Move(bool up) {
+    if (list_.RowCount() == 0) return;
+    const int row = Pick(list_.RowCount());
+    list_.SelectRow(row);
+    if (up) list_.MoveSelectedUp();
+    else list_.MoveSelectedDown();
+    const int other = up ? row - 1 : row + 1;
+    if (other >= 0 && other < list_.RowCount()) std::swap(ids_[row], ids_[other]);
   }
 
   void Resize() {
@@ -237,11 +419,13 @@ class RandomEdits {
   void SetRow() {
     if (list_.RowCount() == 0) return;
     const int row = Pick(list_.RowCount());
-    if (Pick(2) == 0) list_.SetCommand(row, RandomPlainOpcode(), Pick(256));
-    else {
-      const int delta = 4 - cl::CommandLength(list_.Row(row).opcode, list_.Row(row).operands[0]);
-      list_.SetScriptCommand(row, cl::kSubGoto, RandomTarget(row, delta));
+    if (Pick(2) == 0) {
+      if (list_.SetCommand(row, RandomPlainOpcode(), Pick(256)) == 1) targets_.erase(ids_[row]);
+      return;
     }
+    const int delta = 4 - cl::CommandLength(list_.Row(row).opcode, list_.Row(row).operands[0]);
+    const Target t = RandomTarget(row, delta);
+    if (list_.SetScriptCommand(row, cl::kSubGoto, t.offset) == 1) targets_[ids_[row]] = t.id;
   }
 
   // A forward loop end is pointed past itself on decoding, by design; every
@@ -266,6 +450,10 @@ class RandomEdits {
 
   std::mt19937 random_;
   CSkinLVCmdList list_;
+  std::vector<int> ids_;
+  // The row identity each jump (by its row's identity) was given.
+  std::map<int, int> targets_;
+  int nextId_ = 0;
 };
 
 TEST(JumpMaintenance, InvariantsHoldThroughRandomEdits) {

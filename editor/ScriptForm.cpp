@@ -1,0 +1,168 @@
+// The script editor's opening, its buttons, recording on and off and the
+// move buttons.
+#include "editor/ScriptForm.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "macro/TickPresets.h"
+#include "skin/EditorIds.h"
+
+namespace {
+
+// Where the record button sends the pointer: into the recording area.
+constexpr int kPointerToAreaX = -200;
+constexpr int kPointerToAreaY = 10;
+
+// Usable exactly while recording is off.
+constexpr int kIdleControls[] = {IDC_WITH_TIMING, IDC_INSERT_MODE, IDC_RECORD,     IDC_CLEAR_ALL,
+                                 IDC_DELETE_ROWS, IDC_TICK_BUTTON, IDC_MODE_BUTTON, IDC_SAVE_FILE,
+                                 IDC_LOAD_FILE,   CScriptForm::kOk, CScriptForm::kCancel};
+
+}  // namespace
+
+CScriptForm::CScriptForm(const Ports& ports)
+    : view_(&ports.view),
+      options_(&ports.options),
+      messages_(&ports.messages),
+      withTiming_(ports.options.ReadOption(EditorOption::WithTiming)),
+      insertMode_(ports.options.ReadOption(EditorOption::InsertMode)) {}
+
+void CScriptForm::Open(const EditorHandOver& handOver) {
+  handOver_ = handOver;
+  view_->ShowOption(IDC_WITH_TIMING, withTiming_);
+  view_->ShowOption(IDC_INSERT_MODE, insertMode_);
+  view_->SetUsageRange(handOver.capacity);
+  FillLists();
+  openList_ = kNoList;
+  list_->Initialise(&view_->CommandList(), true);
+  list_->SetCapacity(handOver.capacity);
+  ReadTickAndMode();
+  DecodeRegisters();
+  if (list_->RowCount() > 0) list_->SelectRow(list_->RowCount() - 1);
+  canMoveUp_ = canMoveDown_ = true;
+  SetRecording(false);
+  MoveFlagsFromHotRow(false);
+  RefreshBytes();
+}
+
+// The delays show on the register's own tick, whatever preset the list
+// can offer for it; 0 ticks as 1.
+void CScriptForm::ReadTickAndMode() {
+  const RegisterStore& registers = *handOver_->registers;
+  delayUnits_ = registers.Value(handOver_->delayUnitRegister);
+  list_->SetTickLength(std::max(delayUnits_, 1) * kMsPerTickUnit);
+  ShowTick(TickPresetIndexOf(delayUnits_));
+  ShowMode(ModeIndexOfByte(registers.Value(handOver_->modeRegister)));
+}
+
+void CScriptForm::DecodeRegisters() {
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < handOver_->dataLength; ++i)
+    bytes.push_back(handOver_->registers->Value(handOver_->firstDataRegister + i));
+  list_->Decode(bytes);
+}
+
+void CScriptForm::OnCommand(int id) {
+  switch (id) {
+    case IDC_RECORD:
+      SetRecording(true);
+      view_->MovePointerBy(kPointerToAreaX, kPointerToAreaY);
+      break;
+    case IDC_STOP_RECORDING:
+      canMoveUp_ = list_->CurrentRow() != 0;
+      canMoveDown_ = list_->CurrentRow() < list_->RowCount() - 1;
+      SetRecording(false);
+      break;
+    case IDC_CLEAR_ALL: Clear(); break;
+    case IDC_DELETE_ROWS: Delete(); break;
+    case IDC_MOVE_UP: MoveUp(); break;
+    case IDC_MOVE_DOWN: MoveDown(); break;
+    case IDC_SAVE_FILE: SaveFile(); break;
+    case IDC_LOAD_FILE: LoadFile(); break;
+    case IDC_TICK_BUTTON: ToggleList(kTickList); break;
+    case IDC_MODE_BUTTON: ToggleList(kModeList); break;
+    case IDC_WITH_TIMING: FlipOption(id, EditorOption::WithTiming, withTiming_); break;
+    case IDC_INSERT_MODE: FlipOption(id, EditorOption::InsertMode, insertMode_); break;
+    case kOk: Ok(); break;
+    case kCancel: view_->EndForm(kCancel); break;
+    default: break;
+  }
+}
+
+void CScriptForm::SetRecording(bool on) {
+  CloseList();
+  view_->SetRecording(on, *list_, insertMode_, withTiming_);
+  for (int id : kIdleControls) view_->EnableControl(id, !on);
+  view_->EnableControl(IDC_STOP_RECORDING, on);
+  recording_ = on;
+  EnableMoveButtons();
+}
+
+void CScriptForm::FlipOption(int id, EditorOption option, bool& value) {
+  value = !value;
+  view_->ShowOption(id, value);
+  options_->StoreOption(option, value);
+}
+
+void CScriptForm::Clear() {
+  list_->Clear();
+  RefreshBytes();
+  canMoveUp_ = canMoveDown_ = false;
+  EnableMoveButtons();
+}
+
+void CScriptForm::Delete() {
+  list_->DeleteSelected();
+  RefreshBytes();
+  MoveFlagsFromHotRow(true);
+}
+
+void CScriptForm::MoveUp() {
+  list_->MoveSelectedUp();
+  canMoveUp_ = list_->CurrentRow() != 0;
+  canMoveDown_ = true;
+  EnableMoveButtons();
+}
+
+void CScriptForm::MoveDown() {
+  list_->MoveSelectedDown();
+  canMoveUp_ = true;
+  canMoveDown_ = list_->CurrentRow() != list_->RowCount() - 1;
+  EnableMoveButtons();
+}
+
+void CScriptForm::OnListClick(int row) {
+  list_->SetHotRow(row);
+  MoveFlagsFromHotRow(false);
+}
+
+void CScriptForm::OnListDoubleClick() {
+  if (view_->EditSelected(*list_)) RefreshBytes();
+}
+
+// No row under the mouse means the buttons stay usable after a click
+// beside the rows, but not after a delete has renumbered them.
+void CScriptForm::MoveFlagsFromHotRow(bool afterDelete) {
+  const int hot = list_->HotRow();
+  const int last = list_->RowCount() - 1;
+  if (last < 1) {
+    canMoveUp_ = canMoveDown_ = false;
+  } else if (hot < 0) {
+    canMoveUp_ = canMoveDown_ = !afterDelete;
+  } else {
+    canMoveUp_ = hot != 0;
+    canMoveDown_ = hot != last;
+  }
+  EnableMoveButtons();
+}
+
+void CScriptForm::EnableMoveButtons() {
+  view_->EnableControl(IDC_MOVE_UP, canMoveUp_ && !recording_);
+  view_->EnableControl(IDC_MOVE_DOWN, canMoveDown_ && !recording_);
+}
+
+void CScriptForm::Ok() {
+  handOver_->store(EditedBytes{delayUnits_, ModeByteOf(modeIndex_), list_->Encode()});
+  view_->EndForm(kOk);
+}
