@@ -107,15 +107,14 @@ EDITOR_OPTIONS = {
 USAGE_BAR = (236, 16)
 
 
-def dropdown_size(picture, edition):
-    # The Hungarian mode button is narrower: its template moves it right.
-    if picture == 392:
+def edition_size(picture, edition):
+    """The state size of a row given without one: it differs by edition."""
+    if picture == 392:  # the editor's tick drop-down
         return (68, 30)
-    return (96, 30) if edition == HU else (102, 30)
-
-
-def command_size(picture, edition):
-    # The Hungarian factory button is wider; its template moves it left.
+    if picture == 393:  # its mode drop-down: narrower where the template moves it right
+        return (96, 30) if edition == HU else (102, 30)
+    # Main form commands: the Hungarian factory button is wider; its
+    # template moves it left.
     return (92, 28) if picture == 187 and edition == HU else (72, 28)
 
 

@@ -21,6 +21,7 @@ class CCmdListViewWin32 : public CmdListView {
   CCmdListViewWin32& operator=(const CCmdListViewWin32&) = delete;
 
   // Skins the list view `id` of `dialog` and gives it its styles and icons.
+  // The icons stay this object's: the template shares its image lists.
   bool Attach(HWND dialog, int id);
   CSkinListCtrl& Control() { return list_; }
 

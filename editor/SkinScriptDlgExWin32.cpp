@@ -87,6 +87,11 @@ INT_PTR CSkinScriptDlgEx::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOVE:
       FollowForm();
       break;
+    // The form is see-through where it has no control: a click there
+    // reaches the frame under it, and closes an open list all the same.
+    case WM_LBUTTONUP:
+      if (form_.Window() != nullptr) form_.Logic().OnLeftButtonUp();
+      break;
     default:
       break;
   }

@@ -286,7 +286,7 @@ def caption_colour(state):
 
 
 def command(spec, edition):
-    size = spec["size"] or table.command_size(spec["id"], edition)
+    size = spec["size"] or table.edition_size(spec["id"], edition)
     images = []
     for state in STATES:
         img = button_face(size, state, spec.get("accent", False)).done()
@@ -596,7 +596,7 @@ def option(spec, edition):
 
 
 def dropdown(spec, edition):
-    size = spec["size"] or table.dropdown_size(spec["id"], edition)
+    size = spec["size"] or table.edition_size(spec["id"], edition)
     w, h = size
     images = []
     for state in STATES:

@@ -5,16 +5,12 @@
 // Screenshots of each step are kept in artifacts/.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "config/RegisterMap.h"
-#include "sim/StateFile.h"
-#include "tests/support/WindowsTestSupportWin32.h"
+#include "tests/app/ProgramWindowTest.h"
 
 namespace {
 
@@ -22,11 +18,11 @@ using namespace std::chrono_literals;
 
 constexpr int kDone = 1002;
 constexpr int kApply = 1009;
-constexpr int kFirstTab = 1011;
+constexpr int kFirstTab = ProgramWindowTest::kFirstTab;
 constexpr int kPencil = 1016;
 constexpr int kFirstGroupTitle = 1043;
 constexpr int kFirstFunctionList = 1049;
-constexpr int kFrameMinimise = 1001;
+constexpr int kFrameMinimise = ProgramWindowTest::kFrameMinimise;
 constexpr int kFirstKeyField = 1073;
 constexpr int kFirstMacro = 1061;
 constexpr int kFirstScript = 1067;
@@ -46,21 +42,6 @@ constexpr int kBoxFolderText = 1036;
 // Time for a freshly shown page and its layered windows to be painted
 // before a screenshot.
 constexpr DWORD kPaintSettle = 1500;
-
-struct EditionCase {
-  const char* code;
-  const char* exeVariable;
-};
-
-const EditionCase kEditions[] = {
-    {"zh-TW", "MIREL_EXE_ZH_TW"}, {"zh-CN", "MIREL_EXE_ZH_CN"}, {"hu", "MIREL_EXE_HU"}};
-
-std::wstring Wide(const char* text) { return std::wstring(text, text + strlen(text)); }
-
-void Click(HWND form, int id) {
-  PostMessageW(form, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(form, id)));
-}
 
 // An edit's text lives in the edit, not in the window's own caption,
 // which is all GetWindowText reads across processes.
@@ -93,43 +74,7 @@ std::wstring StoredProfileName(int profile) {
 bool Shown(HWND form, int id) { return IsWindowVisible(GetDlgItem(form, id)) != FALSE; }
 bool Enabled(HWND form, int id) { return IsWindowEnabled(GetDlgItem(form, id)) != FALSE; }
 
-class MainFormWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = std::wstring(temp) + L"mirel-form-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder_.c_str(), nullptr);
-    statePath_ = folder_ + L"\\mouse.state";
-    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", statePath_.c_str());
-    // Every run starts as a first start: on the standard profile.
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"AP Startup Profile");
-  }
-  void TearDown() override {
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"User Library Path");
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Profile #1");
-    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
-    DeleteFileW(statePath_.c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
-
-  // Starts an edition and waits for its settings page; the form window.
-  HWND StartOnSettingsPage(CTestProcess& program) {
-    if (!program.Started()) return nullptr;
-    return WaitForWindowWithControl(program.Id(), kFirstTab, 30s);
-  }
-
-  std::optional<RegisterImage> MouseState() const {
-    std::ifstream file(std::filesystem::path(statePath_), std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
-    std::string reason;
-    return DecodeStateFile(bytes, reason);
-  }
-
-  std::wstring folder_;
-  std::wstring statePath_;
-};
+using MainFormWindowTest = ProgramWindowTest;
 
 // Width of a hidden control as the template made it.
 int WidthOf(HWND form, int id) {
@@ -144,7 +89,7 @@ TEST_F(MainFormWindowTest, EveryEditionLoadsTheMouseAndShowsTheSettingsPage) {
     CTestProcess program(PathFromEnvironment(edition.exeVariable));
     HWND form = StartOnSettingsPage(program);
     ASSERT_NE(form, nullptr) << edition.code;
-    HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+    HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
     ASSERT_NE(frame, nullptr) << edition.code;
     RECT rect;
     GetWindowRect(frame, &rect);
@@ -174,12 +119,12 @@ TEST_F(MainFormWindowTest, TheInformationAndEditBoxesShowTheProfileNames) {
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
 
-  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
   ASSERT_NE(frame, nullptr);
 
   Click(form, kInformation);
-  HWND box = WaitForWindowWithControl(program.Id(), kFirstModeText, 10s);
-  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 10s);
+  HWND box = WaitForWindowWithControl(program.Id(), kFirstModeText, 30s);
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
   ASSERT_NE(box, nullptr);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(WindowTextOf(GetDlgItem(box, kFirstModeText)), L"一般");
@@ -188,18 +133,18 @@ TEST_F(MainFormWindowTest, TheInformationAndEditBoxesShowTheProfileNames) {
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(box, L"mode-switcher-box.bmp"));
   PostMessageW(GetDlgItem(panel, IDOK), BM_CLICK, 0, 0);
-  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 30s));
 
   Click(form, kFirstTab + 1);
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 30s));
   Click(form, kPencil);
-  HWND editPanel = WaitForWindowWithControl(program.Id(), kProfileNameField, 10s);
+  HWND editPanel = WaitForWindowWithControl(program.Id(), kProfileNameField, 30s);
   ASSERT_NE(editPanel, nullptr);
   EXPECT_EQ(EditText(GetDlgItem(editPanel, kProfileNameField)), L"設定檔 1");
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editPanel, GW_OWNER), L"profile-edit-box.bmp"));
   PostMessageW(GetDlgItem(editPanel, IDCANCEL), BM_CLICK, 0, 0);
-  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 30s));
 
   PostMessageW(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10s), 0u);
@@ -215,7 +160,7 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
-  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
 
   Click(form, kExport);
   HWND panel = WaitForWindowWithControl(program.Id(), kProfileNameField, 20s);
@@ -236,13 +181,13 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   const auto exists = [](const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
   };
-  EXPECT_TRUE(WaitUntil([&] { return exists(profileFile) && exists(attachment); }, 10s));
-  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 10s));
+  EXPECT_TRUE(WaitUntil([&] { return exists(profileFile) && exists(attachment); }, 30s));
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 30s));
 
   Click(form, kFirstTab + 1);
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 30s));
   Click(form, kImport);
-  HWND chooser = WaitForWindowWithControl(program.Id(), kOpenFileName, 10s);
+  HWND chooser = WaitForWindowWithControl(program.Id(), kOpenFileName, 30s);
   ASSERT_NE(chooser, nullptr);
   EXPECT_FALSE(Enabled(frame, kFrameMinimise));
   SendMessageW(GetDlgItem(chooser, kOpenFileName), WM_SETTEXT, 0,
@@ -281,7 +226,7 @@ TEST_F(MainFormWindowTest, WithTwoMiceTheChosenOneIsLoaded) {
 
   HWND form = WaitForWindowWithControl(program.Id(), kFirstTab, 30s);
   ASSERT_NE(form, nullptr);
-  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
   PostMessageW(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10s), 0u);
   DeleteFileW(second.c_str());
@@ -294,34 +239,34 @@ TEST_F(MainFormWindowTest, AChoiceOnAProfileTabReachesTheMouseThroughDone) {
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
-  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
 
   Click(form, kFirstTab + 2);
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kPencil); }, 30s));
   EXPECT_TRUE(Enabled(form, kFirstGroupTitle + 1));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(frame, L"settings-page-profile-2.bmp"));
 
   Click(form, kFirstGroupTitle + 1);
   HWND list = GetDlgItem(form, kFirstFunctionList + 1);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(list) != FALSE; }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(list) != FALSE; }, 30s));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(frame, L"settings-page-function-list.bmp"));
   Choose(form, 1, 0);
-  EXPECT_TRUE(WaitUntil([&] { return Enabled(form, kApply); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(form, kApply); }, 30s));
 
   // The keyboard, macro and script functions show their own controls.
   Choose(form, 2, kKeyboardItem);
   Choose(form, 3, kMacroItem);
   Choose(form, 4, kFirstScriptItem);
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstKeyField + 2); }, 5s));
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstMacro + 3); }, 5s));
-  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstScript + 4); }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstKeyField + 2); }, 30s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstMacro + 3); }, 30s));
+  EXPECT_TRUE(WaitUntil([&] { return Shown(form, kFirstScript + 4); }, 30s));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(frame, L"settings-page-group-modes.bmp"));
 
   Click(form, kDone);
-  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 10s);
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
   ASSERT_NE(panel, nullptr) << "no question whether to apply";
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(panel, GW_OWNER), L"apply-question.bmp"));

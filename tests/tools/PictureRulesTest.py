@@ -59,7 +59,7 @@ class PictureRules(unittest.TestCase):
                 if params.get("states") != 4:
                     continue
                 w, h = load(edition, picture).size
-                state = size or table.command_size(picture, edition)
+                state = size or table.edition_size(picture, edition)
                 self.assertEqual((w, h), (state[0] * 4, state[1]), picture)
 
     def test_message_boxes_are_as_wide_as_their_window(self):

@@ -1,0 +1,289 @@
+// Starts the real Mirel.exe under Wine against a virtual mouse that holds
+// a macro and two long scripts, and edits them as a user would: the macro
+// button opens the editor with the mouse's commands (in every edition),
+// a deleted row and the 200 ms tick reach the mouse after OK and the
+// question, cancel leaves the mouse alone, scripts 5 and 6 open with
+// their 512 bytes, and a macro goes to a .mac file and comes back through
+// the system's file dialogs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "config/RegisterMap.h"
+#include "config/ScriptMap.h"
+#include "sim/FactoryImage.h"
+#include "skin/EditorIds.h"
+#include "tests/app/ProgramWindowTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kProfile = 1;
+constexpr int kMacroGroup = 1;  // its macro button is 1062: macro 0 of profile 1
+constexpr int kMacroButton = 1061 + kMacroGroup;
+constexpr int kMacroCode = 6;
+constexpr int kMacroBase = 0x900;
+constexpr int kFirstScriptButton = 1067;
+// The file-name box of the system's open and save dialogs.
+constexpr int kFileName = 1148;
+constexpr int k200msPreset = 12;
+constexpr DWORD kPaintSettle = 1500;
+
+// 'A' held for six ticks, its release, 'B' pressed and released.
+const Bytes kMacro = {0x04, 0x01, 0x05, 0x84, 0x05, 0x85};
+
+bool Enabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
+
+int RowCount(HWND editor) {
+  return static_cast<int>(SendMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), LVM_GETITEMCOUNT, 0, 0));
+}
+
+// Picks a tick preset as a click on its entry does.
+void ChooseTick(HWND editor, int preset) {
+  HWND ticks = GetDlgItem(editor, IDC_TICK_LIST);
+  SendMessageW(ticks, LB_SETCURSEL, static_cast<WPARAM>(preset), 0);
+  PostMessageW(editor, WM_COMMAND, MAKEWPARAM(IDC_TICK_LIST, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(ticks));
+}
+
+Bytes MacroBytes(const RegisterImage& image) {
+  const int length = image[kMacroBase];
+  return Bytes(image.begin() + kMacroBase + 3, image.begin() + kMacroBase + 3 + length);
+}
+
+class EditorWindowTest : public ProgramWindowTest {
+ protected:
+  // The mouse of every test: profile 1's group 1 runs macro 0, groups 2
+  // and 3 run scripts 5 and 6, each 512 bytes long.
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    RegisterImage image = FactoryImage(0x0704);
+    image[FunctionCodeRegister(kProfile, kMacroGroup)] = kMacroCode;
+    image[kMacroBase] = static_cast<std::uint8_t>(kMacro.size());
+    image[kMacroBase + 1] = 0x50;
+    image[kMacroBase + 2] = 1;
+    for (std::size_t i = 0; i < kMacro.size(); ++i) image[kMacroBase + 3 + i] = kMacro[i];
+    for (int s : {4, 5}) {
+      const ScriptRegisters& script = kScripts[static_cast<std::size_t>(s)];
+      image[FunctionCodeRegister(kProfile, s - 2)] = static_cast<std::uint8_t>(kFirstScriptCode + s);
+      image[script.lengthLow] = 0x00;
+      image[script.lengthHigh] = 0x02;
+      image[script.delayUnits] = 1;
+      for (int i = 0; i < 512; ++i) image[script.dataStart + i] = 0x04;
+    }
+    PutMouseState(image);
+    before_ = image;
+  }
+
+  // Starts an edition on profile 1; the main form.
+  HWND StartOnProfile(CTestProcess& program) {
+    HWND form = StartOnSettingsPage(program);
+    if (form == nullptr) return nullptr;
+    frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 60s);
+    Click(form, kFirstTab + kProfile);
+    WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kMacroButton)) != FALSE; }, 60s);
+    return form;
+  }
+
+  // Clicks an edit button of the main form; the editor's form once the
+  // mouse's bytes are read and the editor has opened (the form shows
+  // before its opening has switched recording off).
+  HWND OpenEditor(CTestProcess& program, HWND form, int button) {
+    Click(form, button);
+    HWND editor = WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 60s);
+    if (editor == nullptr) return nullptr;
+    WaitUntil([&] { return !Enabled(editor, IDC_STOP_RECORDING); }, 60s);
+    return editor;
+  }
+
+  // Starts the Traditional Chinese edition on profile 1 and opens the
+  // macro editor; null when either does not show.
+  HWND OpenMacroEditor(CTestProcess& program) {
+    HWND form = StartOnProfile(program);
+    return form == nullptr ? nullptr : OpenEditor(program, form, kMacroButton);
+  }
+
+  // The main form is usable again once every box of the edit is gone.
+  bool BackOnTheForm() {
+    return WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 60s);
+  }
+
+  void Close(CTestProcess& program) {
+    PostMessageW(frame_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(60s), 0u);
+  }
+
+  // Answers the system's file dialog with `path`.
+  void ChooseFile(CTestProcess& program, const std::wstring& path) {
+    HWND chooser = WaitForWindowWithControl(program.Id(), kFileName, 60s);
+    ASSERT_NE(chooser, nullptr);
+    SendMessageW(GetDlgItem(chooser, kFileName), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, 60s));
+  }
+
+  RegisterImage before_{};
+  HWND frame_ = nullptr;
+};
+
+TEST_F(EditorWindowTest, TheMacroButtonOpensTheMousesCommandsInEveryEdition) {
+  for (const EditionCase& edition : kEditions) {
+    CTestProcess program(PathFromEnvironment(edition.exeVariable));
+    HWND form = StartOnProfile(program);
+    ASSERT_NE(form, nullptr) << edition.code;
+    HWND editor = OpenEditor(program, form, kMacroButton);
+    ASSERT_NE(editor, nullptr) << edition.code;
+    EXPECT_EQ(RowCount(editor), 4) << edition.code;
+    EXPECT_FALSE(Enabled(frame_, kFrameMinimise)) << edition.code;
+    EXPECT_FALSE(Enabled(editor, IDC_STOP_RECORDING)) << edition.code;
+    EXPECT_FALSE(Enabled(editor, IDC_RECORDING_AREA)) << edition.code;
+    Sleep(kPaintSettle);
+    EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER),
+                                     L"editor-" + Wide(edition.code) + L".bmp"));
+    Click(editor, IDCANCEL);
+    EXPECT_TRUE(BackOnTheForm()) << edition.code;
+    Close(program);
+  }
+}
+
+// Recording switches every control but the stop button off, and the
+// recording area on.
+TEST_F(EditorWindowTest, RecordingLeavesOnlyTheStopButton) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+  Click(editor, IDC_RECORD);
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, 60s));
+  EXPECT_TRUE(Enabled(editor, IDC_RECORDING_AREA));
+  for (int id : {IDC_RECORD, IDC_CLEAR_ALL, IDC_SAVE_FILE, IDOK, IDCANCEL})
+    EXPECT_FALSE(Enabled(editor, id)) << id;
+  Click(editor, IDC_STOP_RECORDING);
+  EXPECT_TRUE(WaitUntil([&] { return Enabled(editor, IDCANCEL); }, 60s));
+  EXPECT_FALSE(Enabled(editor, IDC_RECORDING_AREA));
+  Click(editor, IDCANCEL);
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+}
+
+// The first row goes, the 200 ms preset is chosen, OK and the question's
+// OK write the macro back.
+TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+
+  PostMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), WM_KEYDOWN, VK_HOME, 0);
+  Click(editor, IDC_DELETE_ROWS);
+  EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 60s));
+  Click(editor, IDC_TICK_BUTTON);
+  HWND ticks = GetDlgItem(editor, IDC_TICK_LIST);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) != FALSE; }, 60s));
+  EXPECT_FALSE(Enabled(editor, IDC_LOAD_FILE));
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-tick-list.bmp"));
+  // A click beside the controls lands on the frame under the see-through form.
+  PostMessageW(GetWindow(editor, GW_OWNER), WM_LBUTTONUP, 0, MAKELPARAM(200, 360));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
+  Click(editor, IDC_TICK_BUTTON);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) != FALSE; }, 60s));
+  ChooseTick(editor, k200msPreset);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
+  EXPECT_TRUE(Enabled(editor, IDC_LOAD_FILE));
+  Click(editor, IDOK);
+
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 60s);
+  ASSERT_NE(panel, nullptr) << "no question whether to change the macro";
+  PostMessageW(GetDlgItem(panel, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ(MacroBytes(*mouse), (Bytes{0x84, 0x05, 0x85}));
+  EXPECT_EQ((*mouse)[kMacroBase + 2], 17);
+  EXPECT_EQ((*mouse)[kMacroBase + 1], 0x50);
+}
+
+TEST_F(EditorWindowTest, CancelLeavesTheMouseAsItWas) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+  Click(editor, IDC_CLEAR_ALL);
+  EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 0; }, 60s));
+  ChooseTick(editor, k200msPreset);
+  Click(editor, IDCANCEL);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_TRUE(*mouse == before_);
+}
+
+// Scripts 5 and 6 hold 512 bytes: both open whole.
+TEST_F(EditorWindowTest, ScriptsFiveAndSixOpenWithTheir512Bytes) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND form = StartOnProfile(program);
+  ASSERT_NE(form, nullptr);
+  for (int group : {2, 3}) {
+    HWND editor = OpenEditor(program, form, kFirstScriptButton + group);
+    ASSERT_NE(editor, nullptr) << group;
+    EXPECT_EQ(RowCount(editor), 512) << group;
+    if (group == 2) {
+      Sleep(kPaintSettle);
+      EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-script-5.bmp"));
+    }
+    Click(editor, IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
+    EXPECT_TRUE(BackOnTheForm());
+  }
+  Close(program);
+}
+
+// Saved to a .mac file, cleared, and loaded back through the file
+// dialogs, the macro is what it was.
+TEST_F(EditorWindowTest, AMacroComesBackFromItsFile) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+  const std::wstring path = folder_ + L"\\keys.mac";
+
+  Click(editor, IDC_SAVE_FILE);
+  ChooseFile(program, path);
+  Bytes file;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        std::ifstream in(std::filesystem::path(path), std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return file.size() == 6 + kMacro.size();
+      },
+      60s));
+  Bytes expected = {0x6D, 0x54, 0x01, 0x06, 0x50, 0x01};
+  expected.insert(expected.end(), kMacro.begin(), kMacro.end());
+  EXPECT_EQ(file, expected);
+
+  Click(editor, IDC_CLEAR_ALL);
+  EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 0; }, 60s));
+  Click(editor, IDC_LOAD_FILE);
+  ChooseFile(program, path);
+  EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 4; }, 60s));
+  Click(editor, IDCANCEL);
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+  DeleteFileW(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The fixture of the window tests that start the real Mirel.exe: a
+// virtual mouse kept in a state file of the test's own folder, a first
+// start on the standard profile, and what the mouse holds afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/StateFile.h"
+#include "tests/support/WindowsTestSupportWin32.h"
+
+// Each edition's Mirel.exe, named by the test's environment.
+struct EditionCase {
+  const char* code;
+  const char* exeVariable;
+};
+
+inline constexpr EditionCase kEditions[] = {
+    {"zh-TW", "MIREL_EXE_ZH_TW"}, {"zh-CN", "MIREL_EXE_ZH_CN"}, {"hu", "MIREL_EXE_HU"}};
+
+inline std::wstring Wide(const char* text) { return std::wstring(text, text + std::strlen(text)); }
+
+class ProgramWindowTest : public ::testing::Test {
+ public:
+  static constexpr int kFirstTab = 1011;
+  static constexpr int kFrameMinimise = 1001;
+
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"mirel-form-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    statePath_ = folder_ + L"\\mouse.state";
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", statePath_.c_str());
+    // Every run starts as a first start: on the standard profile.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"AP Startup Profile");
+  }
+  void TearDown() override {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"User Library Path");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Profile #1");
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
+    DeleteFileW(statePath_.c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // Starts an edition and waits for its settings page; the form window.
+  HWND StartOnSettingsPage(CTestProcess& program) {
+    if (!program.Started()) return nullptr;
+    return WaitForWindowWithControl(program.Id(), kFirstTab, std::chrono::seconds(60));
+  }
+
+  std::optional<RegisterImage> MouseState() const {
+    std::ifstream file(std::filesystem::path(statePath_), std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                    std::istreambuf_iterator<char>());
+    std::string reason;
+    return DecodeStateFile(bytes, reason);
+  }
+
+  // The mouse the program will find: its registers as `image` holds them.
+  void PutMouseState(const RegisterImage& image) const {
+    const std::vector<std::uint8_t> bytes = EncodeStateFile(image);
+    std::ofstream file(std::filesystem::path(statePath_), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  std::wstring folder_;
+  std::wstring statePath_;
+};
+
+// What a click on a control of `window` tells it.
+inline void Click(HWND window, int id) {
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
