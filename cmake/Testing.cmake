@@ -45,3 +45,21 @@ function(mirel_add_present_subdirs)
     endif()
   endforeach()
 endfunction()
+
+# mirel_program_window_test(<test program> [<more tests of it>...])
+# Gives the test program's tests that start the real program each built
+# edition's Mirel.exe as MIREL_EXE_<EDITION> (MIREL_EXE_ZH_TW, ...) and
+# MIREL_EXE for the flows every edition shows alike (the first built one),
+# and builds them first. Tests of an edition the build leaves out skip.
+function(mirel_program_window_test program)
+  set(environment "")
+  foreach(edition IN LISTS MIREL_EDITIONS)
+    string(TOUPPER "${edition}" variable)
+    string(REPLACE "-" "_" variable "${variable}")
+    list(APPEND environment MIREL_EXE_${variable}=$<TARGET_FILE:mirel_${edition}>)
+    add_dependencies(${program} mirel_${edition})
+  endforeach()
+  list(GET MIREL_EDITIONS 0 first_edition)
+  list(APPEND environment MIREL_EXE=$<TARGET_FILE:mirel_${first_edition}>)
+  set_tests_properties(${program} ${ARGN} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

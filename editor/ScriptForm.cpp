@@ -137,6 +137,12 @@ void CScriptForm::OnListClick(int row) {
   MoveFlagsFromHotRow(false);
 }
 
+// A recording the recorder ended leaves the editor as the stop button does.
+void CScriptForm::OnRecordedChange(bool stillRecording) {
+  RefreshBytes();
+  if (recording_ && !stillRecording) OnCommand(IDC_STOP_RECORDING);
+}
+
 void CScriptForm::OnListDoubleClick() {
   if (view_->EditSelected(*list_)) RefreshBytes();
 }

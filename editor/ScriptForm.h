@@ -47,6 +47,9 @@ class CScriptForm {
   void OnListDoubleClick();
   // The left button released anywhere on the form.
   void OnLeftButtonUp();
+  // The recorder changed the list; not `stillRecording` when it ended the
+  // recording by itself (the list is full).
+  void OnRecordedChange(bool stillRecording);
 
   CSkinLVCmdListEx& List() { return *list_; }
   bool Recording() const { return recording_; }

@@ -26,7 +26,7 @@ struct SScriptFormControls {
   // The list box inside the wrapper of list 2022 or 2023, or null.
   HWND ListBox(int id) const;
 
-  CSmartIn recordingArea;
+  CSmartInWin32 recordingArea;
   std::array<CHoverButtonEx2, kCommandCount> commands;
   CHoverButtonEx2 withTiming;
   CHoverButtonEx2 insertMode;

@@ -26,7 +26,7 @@ int CSkinScriptDlgEx::Run(HWND owner, const EditorHandOver& handOver) {
 
 BOOL CSkinScriptDlgEx::OnInitDialog() {
   CWndShadow::Initialize();
-  CSmartIn::Register();
+  CSmartInWin32::Register();
   SetDragHeight(kDragStrip);
   const BOOL result = CSkinBGDlg::OnInitDialog();
   shadow_.CreateShadow(Window());

@@ -70,8 +70,9 @@ void CSkinScriptForm::SetUsagePosition(int position) { controls_->usage.SetPos(p
 
 void CSkinScriptForm::ShowByteText(const std::wstring& text) { frame_->ShowByteText(text); }
 
-void CSkinScriptForm::SetRecording(bool on, CSkinLVCmdListEx&, bool, bool) {
-  controls_->recordingArea.SetRecording(on);
+void CSkinScriptForm::SetRecording(bool on, CSkinLVCmdListEx& list, bool insertMode,
+                                   bool withTiming) {
+  controls_->recordingArea.SetRecording(on, list, withTiming, insertMode);
 }
 
 void CSkinScriptForm::MovePointerBy(int dx, int dy) {

@@ -22,6 +22,8 @@ BOOL CSkinScriptForm::OnInitDialog() {
   controls_.reset();
   controls_ = std::make_unique<SScriptFormControls>();
   controls_->Build(Window());
+  controls_->recordingArea.SetChangeCallback(
+      [this] { logic_.OnRecordedChange(controls_->recordingArea.Recording()); });
   if (handOver_) logic_.Open(*handOver_);
   return TRUE;
 }

@@ -3,16 +3,9 @@
 #include <bit>
 
 #include "macro/KeyCodes.h"
+#include "macro/VirtualKeys.h"
 
 namespace {
-
-constexpr int kVkShift = 0x10;
-constexpr int kVkControl = 0x11;
-constexpr int kVkAlt = 0x12;
-constexpr int kVkLeftShift = 0xA0;
-constexpr int kVkLeftControl = 0xA2;
-constexpr int kVkLeftAlt = 0xA4;
-constexpr int kVkPrintScreen = 0x2C;
 
 constexpr int kProfileRegisterBase[] = {0, 7, 57, 107};
 constexpr int kFirstFieldRegister = 14;

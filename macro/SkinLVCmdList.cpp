@@ -335,6 +335,12 @@ void CSkinLVCmdList::SetCurrentRow(int row) {
   if (row >= 0 && row < RowCount()) currentRow_ = row;
 }
 
+void CSkinLVCmdList::ScrollToRow(int row) {
+  if (row < 0 || row >= RowCount()) return;
+  currentRow_ = row;
+  View().FocusRow(row);
+}
+
 void CSkinLVCmdList::SetHotRow(int row) { hotRow_ = row >= 0 && row < RowCount() ? row : -1; }
 
 void CSkinLVCmdList::SetSelected(int row, bool selected) {

@@ -80,6 +80,9 @@ class CSkinLVCmdList {
   void SelectRow(int row);
   // The row an instruction dialog edits; rows that do not exist are ignored.
   void SetCurrentRow(int row);
+  // Makes the row current and scrolls it into view, leaving the selection
+  // alone (the recorder follows its own rows this way).
+  void ScrollToRow(int row);
   // The view reports the user's selection here.
   void SetSelected(int row, bool selected);
   // The view reports the row a click hit (-1: beside the rows). Deleting

@@ -1,0 +1,230 @@
+// Starts the real Mirel.exe under Wine against a virtual mouse whose
+// profile 1 runs a macro, records into that macro as a user would (the
+// record button, keys typed with SendInput, the stop button, OK and the
+// question) and checks what the mouse holds afterwards: appended with the
+// pause between the keys, and inserted before the selected row.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/RegisterMap.h"
+#include "sim/StateFile.h"
+#include "skin/EditorIds.h"
+#include "tests/support/WindowsTestSupportWin32.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kFrameMinimise = 1001;
+constexpr int kFirstTab = 1011;
+constexpr int kProfile = 1;
+constexpr int kMacroGroup = 1;  // its macro button 1062 edits macro 0 of profile 1
+constexpr int kMacroButton = 1061 + kMacroGroup;
+constexpr int kMacroCode = 6;
+constexpr int kMacroBase = MacroBlockBase(kProfile);
+constexpr const wchar_t* kProgramKey = L"Software\\Mirel";
+// Time for the editor's windows to be painted before a screenshot.
+constexpr DWORD kPaintSettle = 1500;
+
+bool Enabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
+
+void Click(HWND window, int id) {
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+int RowCount(HWND editor) {
+  return static_cast<int>(
+      SendMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), LVM_GETITEMCOUNT, 0, 0));
+}
+
+// A key stroke as the keyboard makes it: to whatever window has the focus.
+void Key(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof(input));
+}
+
+// The editor's two options, as the program reads them when it starts.
+void SetOptions(DWORD withTiming, DWORD insertMode) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"With Timing", REG_DWORD, &withTiming,
+                  sizeof(withTiming));
+  RegSetKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"In Insert Mode", REG_DWORD, &insertMode,
+                  sizeof(insertMode));
+}
+
+bool PointerInside(HWND window) {
+  POINT point;
+  RECT rect;
+  return GetCursorPos(&point) && GetWindowRect(window, &rect) && PtInRect(&rect, point);
+}
+
+class RecorderWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"mirel-recorder-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    statePath_ = folder_ + L"\\mouse.state";
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", statePath_.c_str());
+    // Every run starts as a first start: on the standard profile.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"AP Startup Profile");
+    PutMacro({0x05, 0x85});
+  }
+  void TearDown() override {
+    for (const wchar_t* value : {L"With Timing", L"In Insert Mode"})
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, value);
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
+    DeleteFileW(statePath_.c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // The mouse the program finds: profile 1's group 1 runs macro 0, which
+  // holds `macro` (B pressed and released in every test).
+  void PutMacro(const Bytes& macro) const {
+    RegisterImage image = FactoryImage(0x0704);
+    image[FunctionCodeRegister(kProfile, kMacroGroup)] = kMacroCode;
+    image[kMacroBase] = static_cast<std::uint8_t>(macro.size());
+    image[kMacroBase + 1] = 0x50;
+    image[kMacroBase + 2] = 1;
+    for (std::size_t i = 0; i < macro.size(); ++i) image[kMacroBase + 3 + i] = macro[i];
+    const Bytes bytes = EncodeStateFile(image);
+    std::ofstream file(std::filesystem::path(statePath_), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  std::optional<Bytes> MouseMacro() const {
+    std::ifstream file(std::filesystem::path(statePath_), std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string reason;
+    const std::optional<RegisterImage> image = DecodeStateFile(bytes, reason);
+    if (!image) return std::nullopt;
+    const auto start = image->begin() + kMacroBase + 3;
+    return Bytes(start, start + (*image)[kMacroBase]);
+  }
+
+  // Starts the edition, goes to profile 1, opens the macro's editor and
+  // starts recording; the editor's form, or null.
+  HWND RecordingEditor(CTestProcess& program) {
+    HWND editor = OpenMacroEditor(program);
+    if (editor != nullptr) StartRecording(editor);
+    return ::testing::Test::HasFatalFailure() ? nullptr : editor;
+  }
+
+  // The editor's form, once the opening has switched recording off.
+  HWND OpenMacroEditor(CTestProcess& program) {
+    if (!program.Started()) return nullptr;
+    HWND form = WaitForWindowWithControl(program.Id(), kFirstTab, 30s);
+    if (form == nullptr) return nullptr;
+    frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+    Click(form, kFirstTab + kProfile);
+    WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kMacroButton)) != FALSE; }, 5s);
+    Click(form, kMacroButton);
+    HWND editor = WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 20s);
+    if (editor == nullptr) return nullptr;
+    WaitUntil([&] { return !Enabled(editor, IDC_STOP_RECORDING); }, 5s);
+    return editor;
+  }
+
+  // The record button clicked with the pointer on it: the pointer moves
+  // into the recording area, which takes the keys.
+  void StartRecording(HWND editor) {
+    RECT button;
+    GetWindowRect(GetDlgItem(editor, IDC_RECORD), &button);
+    SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    Click(editor, IDC_RECORD);
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, 10s));
+    EXPECT_TRUE(Enabled(editor, IDC_RECORDING_AREA));
+    EXPECT_TRUE(WaitUntil([&] { return PointerInside(GetDlgItem(editor, IDC_RECORDING_AREA)); },
+                          5s));
+  }
+
+  // Stop, OK, and OK to the question whether to write the macro; then the
+  // program is closed, its mouse saved.
+  void StopAndWriteBack(CTestProcess& program, HWND editor) {
+    Click(editor, IDC_STOP_RECORDING);
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDOK); }, 10s));
+    Click(editor, IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 10s));
+    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 10s);
+    ASSERT_NE(panel, nullptr) << "no question whether to change the macro";
+    PostMessageW(GetDlgItem(panel, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 30s));
+    PostMessageW(frame_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(10s), 0u);
+  }
+
+  std::wstring folder_;
+  std::wstring statePath_;
+  HWND frame_ = nullptr;
+};
+
+// A and its release, with the pause between them as delay pairs after
+// the press.
+TEST_F(RecorderWindowTest, KeysTypedWithTimingAreAppendedWithTheirPause) {
+  SetOptions(1, 0);
+  MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = RecordingEditor(program);
+  ASSERT_NE(editor, nullptr);
+
+  Key('A', false);
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 10s));
+  // The pause to record: the press has been handled, the release follows
+  // well over one 12 ms tick later.
+  Sleep(300);
+  Key('A', true);
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 4; }, 10s));
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-recording.bmp"));
+  StopAndWriteBack(program, editor);
+
+  const std::optional<Bytes> macro = MouseMacro();
+  ASSERT_TRUE(macro.has_value());
+  ASSERT_GE(macro->size(), 6u);
+  EXPECT_EQ(Bytes(macro->begin(), macro->begin() + 3), (Bytes{0x05, 0x85, 0x04}));
+  EXPECT_EQ(macro->back(), 0x84);
+  int units = 0;
+  for (std::size_t i = 3; i + 1 < macro->size(); i += 2) {
+    EXPECT_EQ((*macro)[i], 0x01) << "a delay pair at " << i;
+    units += (*macro)[i + 1];
+  }
+  EXPECT_EQ(macro->size() % 2, 0u) << "pairs between the press and the release";
+  EXPECT_GT(units, 0);
+}
+
+// In insert mode the keys go before the selected row, the macro's last.
+TEST_F(RecorderWindowTest, KeysTypedInInsertModeGoBeforeTheSelectedRow) {
+  SetOptions(0, 1);
+  MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_HU");
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_HU"));
+  HWND editor = RecordingEditor(program);
+  ASSERT_NE(editor, nullptr);
+
+  Key(VK_SHIFT, false);
+  Key('A', false);
+  Key('A', true);
+  Key(VK_SHIFT, true);
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 6; }, 10s));
+  StopAndWriteBack(program, editor);
+
+  EXPECT_EQ(MouseMacro(), (Bytes{0x05, 0x71, 0x04, 0x84, 0xF1, 0x85}));
+}
+
+}  // namespace
