@@ -35,7 +35,7 @@ int TestFormView::RunTimers(int limit) {
 
 int TestFormView::RunTransfers() {
   constexpr int kStepTimers[] = {0x900, 0x901, 0x902, 0x903, 0x904, 0x905,
-                                 0x906, 0x907, 0x908, 0x90B};
+                                 0x906, 0x907, 0x908, 0x90B, 0x90C};
   auto pending = [&] {
     for (int id : kStepTimers)
       if (TimerSet(id)) return true;
