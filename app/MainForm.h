@@ -210,6 +210,8 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void StoreStartupProfileIfChanged();
   void FollowCurrentProfile();
   void ShowModeControls(int group, ButtonMode mode, bool show);
+  void SetGroupMode(int group, ButtonMode mode);
+  void ShowNoFunction(int group);
   void MarkButtonsChanged();
   void ClearKeyField(int group);
   void ShowLevelPictures(int level);

@@ -611,15 +611,21 @@ TEST_F(ButtonGroupScenario, StoredFunctionsAreShownWhenTheProfileIsDisplayed) {
     form.Protocol().StoreReadValue(ParameterRegister(2, group, 0), 0x08);
     form.Protocol().StoreReadValue(ParameterRegister(2, group, 1), 0x08);
   }
-  // Code 1 with 0x20 is not in the table: group 5 keeps what it showed.
+  // Code 1 with 0x20 is not in the table: group 5 names no function, and
+  // nothing of the script profile 1 gave it stays on show.
   form.Protocol().StoreReadValue(FunctionCodeRegister(2, 5), 1);
   form.Protocol().StoreReadValue(ParameterRegister(2, 5, 0), 0x20);
-  const std::wstring before = view.texts[form_id::kGroupTitles + 5];
+  Choose(5, 7);
+  ASSERT_TRUE(view.Shown(form_id::kGroupScript + 5));
   form.SelectProfile(2, true);
   EXPECT_EQ(view.listSelection[form_id::kGroupLists], 36);
   EXPECT_EQ(view.listSelection[form_id::kGroupLists + 4], 37);
   EXPECT_EQ(view.texts[form_id::kGroupTitles + 4], L"我的電腦");
-  EXPECT_EQ(view.texts[form_id::kGroupTitles + 5], before);
+  EXPECT_EQ(view.texts[form_id::kGroupTitles + 5], L"");
+  EXPECT_EQ(view.listSelection.count(form_id::kGroupLists + 5), 0u);
+  EXPECT_EQ(view.groupModes[5], 0);
+  EXPECT_FALSE(view.Shown(form_id::kGroupScript + 5));
+  EXPECT_TRUE(view.Enabled(form_id::kGroupTitles + 5));
 }
 
 TEST_F(ButtonGroupScenario, StandardProfileShowsFixedFunctionsDisabled) {

@@ -93,6 +93,7 @@ void TestFormView::SetControlText(int id, const std::wstring& text) {
 }
 
 bool TestFormView::SelectListItem(int id, int index) {
+  if (index == -1) listSelection.erase(id);
   if (index < 0 || index >= static_cast<int>(lists[id].size())) return false;
   listSelection[id] = index;
   return true;
