@@ -11,6 +11,22 @@ bool SubfoldersFit(const std::wstring& folder) {
   return FitsPathBuffer(folder + kLibrary);
 }
 
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+// A drive with its root ("E:\Mouse", "E:") or a share ("\\server\share").
+// Anything else would place the folders by the current drive or folder
+// ("" and "\Mouse" at the root of the current drive), which changes as the
+// program runs.
+bool IsFullPath(const std::wstring& folder) {
+  const bool drive = folder.size() >= 2 && IsDriveLetter(folder[0]) && folder[1] == L':' &&
+                     (folder.size() == 2 || IsSeparator(folder[2]));
+  const bool share = folder.size() >= 3 && IsSeparator(folder[0]) && IsSeparator(folder[1]) &&
+                     !IsSeparator(folder[2]);
+  return drive || share;
+}
+
 }  // namespace
 
 std::optional<std::wstring> CDataFolders::ConfiguredFolder(CRegistryStore& registry) const {
@@ -18,7 +34,7 @@ std::optional<std::wstring> CDataFolders::ConfiguredFolder(CRegistryStore& regis
   // One character more than a path buffer holds tells a value that fits
   // from one that was shortened.
   if (!registry.GetString(kPathValue, folder, kPathCapacity + 1)) return std::nullopt;
-  if (!SubfoldersFit(folder)) return std::nullopt;
+  if (!IsFullPath(folder) || !SubfoldersFit(folder)) return std::nullopt;
   return folder;
 }
 

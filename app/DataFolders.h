@@ -16,8 +16,9 @@ inline constexpr std::size_t kPathCapacity = 1024;
 
 class CDataFolders {
  public:
-  // A "Path" value too long for its subfolders to fit a path buffer is
-  // refused like a missing one: cutting it short would name another folder.
+  // A "Path" value that is not a full path (an empty one included), or too
+  // long for its subfolders to fit a path buffer, is refused like a missing
+  // one: it would name another folder than the one meant.
   // When the documents folder is unknown too, no folder is set or created.
   void SetupDataFolders(CRegistryStore& registry, CFileSystem& files, CShell& shell);
 

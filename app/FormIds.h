@@ -51,6 +51,8 @@ inline constexpr int kScriptWrite = 0x908;
 inline constexpr int kSelectKeepAlive = 0x909;
 inline constexpr int kBusyAnimation = 0x90A;
 inline constexpr int kFactoryRestore = 0x90B;
+// The next identification attempt after a pause of the retry rule.
+inline constexpr int kIdentify = 0x90C;
 inline constexpr int kLevelRefresh = 0x90D;
 inline constexpr int kFirst = 0x900;
 inline constexpr int kLast = 0x90D;

@@ -50,7 +50,7 @@ class FormView {
   virtual void SetSliderPosition(int id, int position) = 0;
   virtual int SliderPosition(int id) = 0;
   // Drop-down function lists: their items, and selecting one (false when
-  // the list has no such item).
+  // the list has no such item; index -1 clears the selection).
   virtual void SetListItems(int id, const std::vector<std::wstring>& items) = 0;
   virtual bool SelectListItem(int id, int index) = 0;
   virtual int ListSelection(int id) = 0;

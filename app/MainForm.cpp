@@ -5,11 +5,6 @@
 #include "app/FormIds.h"
 #include "editions/Edition.h"
 
-namespace {
-
-
-}  // namespace
-
 CMainForm::CMainForm(const Ports& ports)
     : hidPort_(&ports.hid),
       clock_(&ports.clock),
@@ -46,8 +41,8 @@ void CMainForm::OnInitDialog() {
   view_->EnableControl(form_id::kSensitivityReset, false);
   view_->EnableControl(form_id::kButtonsReset, false);
   view_->EnableControl(form_id::kDone, true);
+  openingConnect_ = true;
   ConnectDevice();
-  if (connected_) view_->SwitchOffPointerAcceleration();
   PatchDeviceDescription(registry_);
 }
 
@@ -130,6 +125,7 @@ void CMainForm::OnTimer(int id) {
     case timer_id::kMacroWrite:
     case timer_id::kScriptWrite: UploadWriteStep(id); break;
     case timer_id::kSelectKeepAlive: protocol_.SendControl(6, 3, 2); break;
+    case timer_id::kIdentify: ContinueIdentification(); break;
     case timer_id::kBusyAnimation:
       busyAnimation_ = (busyAnimation_ + 1) % 8;
       view_->SetBoxProgress(busyAnimation_);

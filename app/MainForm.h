@@ -36,6 +36,7 @@
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
 #include "config/UploadArea.h"
+#include "device/ControllerIdentification.h"
 #include "device/HidClient.h"
 #include "device/IcGM06Vx.h"
 #include "macro/KeyInWnd.h"
@@ -75,7 +76,12 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void OnDone();   // the done button
 
   // --- connection ----------------------------------------------------------
+  // Ends on the loading page while the mouse is identified (the pauses of
+  // a mouse that does not answer are waited on the identify timer), then
+  // loading, or on the no-mouse page.
   void ConnectDevice();
+  // A tick of the identify timer: the next identification attempts.
+  void ContinueIdentification();
   void ResetAfterDeviceLoss();
   static constexpr int kDeviceArrival = 0x8000;
   static constexpr int kDeviceRemoveComplete = 0x8004;
@@ -204,6 +210,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void StoreStartupProfileIfChanged();
   void FollowCurrentProfile();
   void ShowModeControls(int group, ButtonMode mode, bool show);
+  void SetGroupMode(int group, ButtonMode mode);
+  void ShowNoFunction(int group);
+  void EnableGroupChoice(int group);
   void MarkButtonsChanged();
   void ClearKeyField(int group);
   void ShowLevelPictures(int level);
@@ -211,6 +220,7 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void StoreSensitivityIndex(int edit, int index);
   void EndFormAndFrame();
   int BuildDeviceTable();
+  void EndConnect(bool identified);
   bool AddScriptToList(int script, bool fromMouse);
   // Neither read from the mouse nor set by the user or a file.
   bool HoldsNoValue(int reg) const;
@@ -257,6 +267,10 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   int indicatorCursor_ = 0;
   int busyAnimation_ = 0;
   int highlighted_ = -1;
+  std::optional<CControllerIdentification> identification_;
+  // The form's opening connect switches pointer acceleration off once
+  // its mouse is identified; later connects leave it alone.
+  bool openingConnect_ = false;
   std::vector<int> transferList_;
   int listPosition_ = 0;
   struct ButtonGroupState {

@@ -47,22 +47,39 @@ void CMainForm::ShowButtonFunction(int group, int listIndex) {
   }
   const int entry = *EntryOfListIndex(group, listIndex);
   const ButtonMode mode = ModeOfEntry(entry);
+  groups_[static_cast<std::size_t>(group)].listIndex = listIndex;
+  SetGroupMode(group, mode);
+  EnableGroupChoice(group);
+  if (int id = ModeControl(group, mode)) view_->EnableControl(id, true);
+  view_->SetControlText(kGroupTitles + group, Text(ButtonFunctions()[entry].text));
+}
+
+void CMainForm::SetGroupMode(int group, ButtonMode mode) {
   ButtonGroupState& state = groups_[static_cast<std::size_t>(group)];
-  state.listIndex = listIndex;
-  if (mode != state.mode) {
-    ShowModeControls(group, state.mode, false);
-    state.mode = mode;
-    view_->ShowButtonGroupMode(group, static_cast<int>(mode));
-    ShowModeControls(group, mode, true);
-    if (mode == ButtonMode::Keyboard) view_->FocusControl(kGroupKeyField + group);
-  }
-  // The standard profile shows its fixed functions in groups the user
-  // cannot open.
+  if (mode == state.mode) return;
+  ShowModeControls(group, state.mode, false);
+  state.mode = mode;
+  view_->ShowButtonGroupMode(group, static_cast<int>(mode));
+  ShowModeControls(group, mode, true);
+  if (mode == ButtonMode::Keyboard) view_->FocusControl(kGroupKeyField + group);
+}
+
+// A function the table does not know: the group names none and shows no
+// mode's controls, rather than keep what the previous profile had there.
+void CMainForm::ShowNoFunction(int group) {
+  view_->SelectListItem(kGroupLists + group, -1);
+  groups_[static_cast<std::size_t>(group)].listIndex = -1;
+  SetGroupMode(group, ButtonMode::Plain);
+  EnableGroupChoice(group);
+  view_->SetControlText(kGroupTitles + group, L"");
+}
+
+// The standard profile shows its fixed functions in groups the user
+// cannot open.
+void CMainForm::EnableGroupChoice(int group) {
   const bool choosable = IsCustomProfile(currentProfile_);
   view_->EnableControl(kGroupLists + group, choosable);
   view_->EnableControl(kGroupTitles + group, choosable);
-  if (int id = ModeControl(group, mode)) view_->EnableControl(id, true);
-  view_->SetControlText(kGroupTitles + group, Text(ButtonFunctions()[entry].text));
 }
 
 void CMainForm::RefreshButtonGroups() {
@@ -80,6 +97,7 @@ void CMainForm::RefreshButtonGroups() {
         value(ParameterRegister(p, group, 1)), value(ParameterRegister(p, group, 2)),
         value(ParameterRegister(p, group, 3)));
     if (k >= 0) ShowButtonFunction(group, k);
+    else ShowNoFunction(group);
   }
 }
 

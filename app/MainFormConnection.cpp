@@ -1,6 +1,7 @@
 // Finding the mouse, choosing among several, and reacting when mice arrive
 // or disappear. No path here shows a message: the page says it all.
 #include <cstdio>
+#include <utility>
 
 #include "app/FormIds.h"
 #include "app/MainForm.h"
@@ -50,12 +51,44 @@ void CMainForm::ConnectDevice() {
     OnCancel();
   } else if (found > 0) {
     protocol_.SelectControllerType(hidClient_.GetDeviceVer(selectedDevice_));
-    if (protocol_.OpenDevice(hidClient_.GetDevice(selectedDevice_))) {
-      folders_.SetupDataFolders(registry_, *files_, *shell_);
-      connected_ = true;
-      StartLoadConfiguration();
+    if (protocol_.OpenPath(hidClient_.GetDevice(selectedDevice_))) {
+      identification_.emplace(protocol_);
+      ContinueIdentification();
       return;
     }
+  }
+  EndConnect(false);
+}
+
+// Attempts follow each other at once while the mouse answers, so an
+// answering mouse is identified within the call; a failed attempt's pause
+// is waited on the window timer, so a mouse that does not answer never
+// holds the window for more than one attempt.
+void CMainForm::ContinueIdentification() {
+  view_->KillTimer(timer_id::kIdentify);
+  if (!identification_) return;
+  auto state = identification_->Step();
+  while (state == CControllerIdentification::State::Pending &&
+         identification_->PauseBeforeNext() == Clock::Duration(0))
+    state = identification_->Step();
+  if (state == CControllerIdentification::State::Pending) {
+    if (page_ != 2) SetPage(2);
+    view_->SetTimer(timer_id::kIdentify,
+                    static_cast<int>(identification_->PauseBeforeNext().count()));
+    return;
+  }
+  identification_.reset();
+  EndConnect(state == CControllerIdentification::State::Identified);
+}
+
+void CMainForm::EndConnect(bool identified) {
+  const bool opening = std::exchange(openingConnect_, false);
+  if (identified) {
+    folders_.SetupDataFolders(registry_, *files_, *shell_);
+    connected_ = true;
+    if (opening) view_->SwitchOffPointerAcceleration();
+    StartLoadConfiguration();
+    return;
   }
   connected_ = false;
   if (page_ != 0) SetPage(0);

@@ -1,6 +1,7 @@
 #include "app/ProfileLooks.h"
 
 #include "app/ProgramValues.h"
+#include "config/PlainFileName.h"
 #include "editions/Edition.h"
 
 namespace {
@@ -16,8 +17,7 @@ TabPictures TabPicturesOf(int profile, bool withPicture) {
 }
 
 bool IsValidPictureName(const std::wstring& fileName) {
-  return !fileName.empty() && fileName.size() < kPictureNameCapacity &&
-         fileName.find_first_of(L"\\/:") == std::wstring::npos;
+  return fileName.size() < kPictureNameCapacity && IsPlainFileName(fileName);
 }
 
 CProfileLooks::CProfileLooks(CRegistryStore& registry, const CDataFolders& folders,

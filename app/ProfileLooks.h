@@ -31,6 +31,7 @@ struct TabPictures {
 };
 TabPictures TabPicturesOf(int profile, bool withPicture);
 
+// A picture name the program keeps: a plain file name that fits its buffer.
 bool IsValidPictureName(const std::wstring& fileName);
 
 class CProfileLooks {

@@ -29,11 +29,6 @@ std::wstring TextAt(std::span<const std::uint8_t> file, std::size_t at, std::siz
 
 }  // namespace
 
-bool IsPlainFileName(const std::wstring& name) {
-  if (name.empty() || name == L"." || name == L"..") return false;
-  return name.find_first_of(L"\\/:") == std::wstring::npos;
-}
-
 std::optional<std::vector<std::uint8_t>> WriteAttachmentBytes(const std::wstring& name,
                                                               const std::wstring& picture) {
   if (picture.size() + 1 > kAttachmentPictureUnits || name.size() + 1 > kAttachmentNameUnits)

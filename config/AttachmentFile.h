@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "config/PlainFileName.h"
+
 // What the reader keeps of each text, terminator included.
 inline constexpr std::size_t kAttachmentNameUnits = 64;
 inline constexpr std::size_t kAttachmentPictureUnits = 128;
@@ -30,9 +32,7 @@ struct AttachmentContents {
 
 // Empty for a file that is not an attachment or ends before what it
 // announces. Texts longer than the reader keeps are cut. A picture name
-// that is not a plain file name (a folder separator, a drive, "." or "..")
-// counts as no picture, so an attachment never names a file outside the
+// that is not a plain file name (a folder separator, a drive, "." or "..",
+// a device name) counts as no picture, so an attachment never names a file outside the
 // folders the program copies between.
 std::optional<AttachmentContents> ReadAttachmentBytes(std::span<const std::uint8_t> file);
-
-bool IsPlainFileName(const std::wstring& name);

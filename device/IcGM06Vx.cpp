@@ -1,5 +1,6 @@
 #include "device/IcGM06Vx.h"
 
+#include "device/ControllerIdentification.h"
 #include "device/ControllerType.h"
 
 namespace {
@@ -7,9 +8,6 @@ namespace {
 constexpr std::uint8_t kReadCommand = 0xDF;
 constexpr std::uint8_t kWriteCommand = 0xDE;
 constexpr std::uint8_t kControlCommand = 0xC4;
-constexpr int kIdentityRegister = 0xBA;
-constexpr int kIdentityValue = 0x6D;
-constexpr int kTypeRegister = 0xBB;
 
 std::uint8_t Low(int address) { return static_cast<std::uint8_t>(address & 0xFF); }
 std::uint8_t High(int address) { return static_cast<std::uint8_t>((address >> 8) & 0xFF); }
@@ -49,19 +47,22 @@ int CIcGM06Vx::SetDevicePath(std::u16string_view path) {
   return 1;
 }
 
-int CIcGM06Vx::OpenDevice(std::u16string_view path) {
+int CIcGM06Vx::OpenPath(std::u16string_view path) {
   if (!SetDevicePath(path)) return 0;
   if (!CanOpenForWrite(*hid_, path_)) {
     status_ = kStatusOpenFailed;
     path_.clear();
     return 0;
   }
-  if (type_ == 0) return 1;
-  int value = 0;
-  if (!ReadRegisterVerified(kIdentityRegister, value) || value != kIdentityValue) return 0;
-  const auto expected = FindControllerType(type_)->identification;
-  if (!expected) return 0;
-  return ReadRegisterVerified(kTypeRegister, value) && value == *expected ? 1 : 0;
+  return 1;
+}
+
+int CIcGM06Vx::OpenDevice(std::u16string_view path) {
+  if (!OpenPath(path)) return 0;
+  CControllerIdentification identification(*this);
+  while (identification.Step() == CControllerIdentification::State::Pending)
+    clock_->Sleep(identification.PauseBeforeNext());
+  return identification.Current() == CControllerIdentification::State::Identified ? 1 : 0;
 }
 
 int CIcGM06Vx::IsDevicePath(std::u16string_view path) const { return path == path_ ? 1 : 0; }
@@ -113,6 +114,8 @@ bool CIcGM06Vx::ReadOnce(int address, int& value) {
   value = report_[2];
   return true;
 }
+
+int CIcGM06Vx::ReadRegisterAttempt(int address, int& value) { return ReadOnce(address, value) ? 1 : 0; }
 
 int CIcGM06Vx::ReadRegister(int address, int& value) {
   return Retry([&] { return ReadOnce(address, value); });

@@ -69,8 +69,13 @@ class CIcGM06Vx {
   // kMaxPathLength (status -4) clears the stored path and returns 0.
   int SetDevicePath(std::u16string_view path);
   // Stores `path`, checks that it opens, and identifies the controller
-  // (0xBA = 0x6D, 0xBB = the type's value; type 0 skips identification).
+  // (0xBA = 0x6D, 0xBB = the type's value; type 0 skips identification),
+  // waiting out the retry pauses on the clock.
   int OpenDevice(std::u16string_view path);
+  // The first half of OpenDevice: stores `path` and checks that it opens,
+  // for a caller that runs the identification itself, step by step
+  // (CControllerIdentification).
+  int OpenPath(std::u16string_view path);
   // 1 when `path` equals the stored path exactly.
   int IsDevicePath(std::u16string_view path) const;
 
@@ -80,6 +85,8 @@ class CIcGM06Vx {
   int SendControl(int a, int b, int c);
   // Two reads that must agree, up to 20 times.
   int ReadRegisterVerified(int address, int& value);
+  // One attempt of a read: no retry and no pause after a failure.
+  int ReadRegisterAttempt(int address, int& value);
 
   // Cache. SetCachedValue marks the entry changed and returns 1 when the
   // value differs or the entry is not valid; otherwise 0 and no change.

@@ -18,13 +18,15 @@ std::vector<std::uint8_t> EncodeStateFile(const RegisterImage& image) {
 }
 
 std::optional<RegisterImage> DecodeStateFile(const std::vector<std::uint8_t>& bytes,
-                                             std::string& reason) {
+                                             std::string& reason,
+                                             std::optional<std::uintmax_t> fileSize) {
   if (bytes.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
     reason = "not a virtual mouse state file";
     return std::nullopt;
   }
-  if (bytes.size() != kFileSize) {
-    reason = "state file has " + std::to_string(bytes.size()) + " bytes, expected " +
+  const std::uintmax_t size = std::max<std::uintmax_t>(fileSize.value_or(0), bytes.size());
+  if (size != kFileSize) {
+    reason = "state file has " + std::to_string(size) + " bytes, expected " +
              std::to_string(kFileSize);
     return std::nullopt;
   }

@@ -127,8 +127,10 @@ std::optional<std::string> VirtualMirel::LoadState(const std::filesystem::path& 
   std::vector<std::uint8_t> bytes(kReadLimit);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
   std::string reason;
-  const auto image = DecodeStateFile(bytes, reason);
+  const auto image = DecodeStateFile(bytes, reason, error ? std::nullopt : std::optional(size));
   if (!image) return file.string() + ": " + reason;
   registers_ = *image;
   return std::nullopt;

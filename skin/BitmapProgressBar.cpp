@@ -49,8 +49,10 @@ void CBitmapProgressBar::Paint() {
   if (picture_) {
     const SIZE size = PictureSize(picture_.Get());
     CMemoryDC source(dc, picture_.Get());
-    TransparentBlt(dc, 0, 0, size.cx, size.cy, source.Get(), 0, 0, size.cx, size.cy,
-                   RGB(0, 255, 0));
+    // gdi32's own colour-keyed copy: msimg32 is not among the libraries
+    // Windows always takes from its own folder.
+    GdiTransparentBlt(dc, 0, 0, size.cx, size.cy, source.Get(), 0, 0, size.cx, size.cy,
+                      RGB(0, 255, 0));
   }
   EndPaint(window_, &ps);
 }

@@ -69,7 +69,7 @@ void CBitmapSlider::Blit(HDC dc, HBITMAP picture, int x, int y, int width) {
   width = width < 0 ? size.cx : width;
   CMemoryDC source(dc, picture);
   if (transparent_) {
-    TransparentBlt(dc, x, y, width, size.cy, source.Get(), 0, 0, width, size.cy, key_);
+    GdiTransparentBlt(dc, x, y, width, size.cy, source.Get(), 0, 0, width, size.cy, key_);
   } else {
     BitBlt(dc, x, y, width, size.cy, source.Get(), 0, 0, SRCCOPY);
   }

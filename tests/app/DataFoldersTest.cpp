@@ -38,6 +38,23 @@ TEST_F(DataFoldersTest, APathValueIsUsedAsItIs) {
   EXPECT_EQ(files.created, (std::vector<std::wstring>{L"E:\\Mouse\\Images", L"E:\\Mouse\\Library"}));
 }
 
+// A value that does not name a full path (an empty one made the folders at
+// the root of the current drive) is refused like a missing one.
+TEST_F(DataFoldersTest, OnlyAFullPathIsUsed) {
+  const std::pair<const wchar_t*, bool> cases[] = {
+      {L"", false},          {L"Mouse", false},           {L"\\Mouse", false},
+      {L"E:Mouse", false},   {L"1:\\Mouse", false},       {L"\\\\", false},
+      {L"E:", true},         {L"e:/Mouse", true},         {L"\\\\server\\share", true},
+  };
+  for (const auto& [path, used] : cases) {
+    StorePath(path);
+    CDataFolders fresh;
+    fresh.SetupDataFolders(registry, files, shell);
+    EXPECT_EQ(fresh.DataFolder(), used ? path : L"C:\\Users\\ann\\Documents\\Mirel")
+        << testing::PrintToString(std::wstring(path));
+  }
+}
+
 TEST_F(DataFoldersTest, APathTooLongForItsSubfoldersIsRefused) {
   // "\Library" must still fit the 1023 characters of a path buffer.
   StorePath(L"E:\\" + std::wstring(1013, L'x'));

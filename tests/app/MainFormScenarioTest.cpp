@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/FormIds.h"
 #include "app/MemorySettingsStore.h"
@@ -91,6 +92,52 @@ TEST_F(MainFormScenario, OpeningPublishesTheWindowAndSettlesTheMouse) {
   EXPECT_TRUE(secondView.accelerationSwitchedOff);
   EXPECT_FALSE(secondView.Enabled(form_id::kApply));
   EXPECT_TRUE(secondView.Enabled(form_id::kDone));
+}
+
+// A mouse that does not answer: the form's thread is never held for long
+// (each call into the form is one attempt; the retry pauses pass on the
+// identify timer while the loading page shows), and within 10 s the
+// no-mouse page offers its try-again, which connects once the mouse
+// answers. A mouse identified after such pauses at the form's opening
+// still has pointer acceleration switched off.
+TEST_F(MainFormScenario, AMouseThatDoesNotAnswerNeverHoldsTheWindow) {
+  VirtualMirel& mouse = hid.AddMouse();
+  mouse.SetFault("fail-get", 1000000);
+  Clock::Duration longest{0};
+  auto timed = [&](const std::function<void()>& call) {
+    const Clock::Duration before = clock.Now();
+    call();
+    longest = std::max(longest, clock.Now() - before);
+  };
+  view.onTimer = [&](int id) { timed([&] { form.OnTimer(id); }); };
+  timed([&] { form.OnInitDialog(); });
+  EXPECT_EQ(view.pages, std::vector<int>{2});
+  EXPECT_FALSE(form.Connected());
+  view.RunTransfers();
+
+  EXPECT_LT(clock.Now(), Clock::Duration(10000));
+  EXPECT_LT(longest, Clock::Duration(1000));
+  EXPECT_EQ(view.pages, (std::vector<int>{2, 0}));
+  EXPECT_TRUE(view.Shown(form_id::kTryAgain));
+  EXPECT_TRUE(view.stopMessages.empty());
+
+  mouse.SetFault("fail-get", 0);
+  form.ConnectDevice();
+  view.RunTransfers();
+  EXPECT_EQ(form.Page(), 3);
+  EXPECT_FALSE(view.accelerationSwitchedOff);  // not the opening's connect
+
+  VirtualMirel& late = hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8});
+  hid.SetPlugged(mouse, false);
+  late.SetFault("fail-get", 25);
+  TestFormView lateView{clock};
+  CMainForm lateForm{Ports(lateView)};
+  lateView.onTimer = [&](int id) { lateForm.OnTimer(id); };
+  lateForm.OnInitDialog();
+  EXPECT_FALSE(lateView.accelerationSwitchedOff);
+  lateView.RunTransfers();
+  EXPECT_TRUE(lateView.accelerationSwitchedOff);
+  EXPECT_EQ(lateForm.Page(), 3);
 }
 
 TEST_F(MainFormScenario, LoadReadsTheWholeListOneRegisterPerTick) {
@@ -617,15 +664,21 @@ TEST_F(ButtonGroupScenario, StoredFunctionsAreShownWhenTheProfileIsDisplayed) {
     form.Protocol().StoreReadValue(ParameterRegister(2, group, 0), 0x08);
     form.Protocol().StoreReadValue(ParameterRegister(2, group, 1), 0x08);
   }
-  // Code 1 with 0x20 is not in the table: group 5 keeps what it showed.
+  // Code 1 with 0x20 is not in the table: group 5 names no function, and
+  // nothing of the script profile 1 gave it stays on show.
   form.Protocol().StoreReadValue(FunctionCodeRegister(2, 5), 1);
   form.Protocol().StoreReadValue(ParameterRegister(2, 5, 0), 0x20);
-  const std::wstring before = view.texts[form_id::kGroupTitles + 5];
+  Choose(5, 7);
+  ASSERT_TRUE(view.Shown(form_id::kGroupScript + 5));
   form.SelectProfile(2, true);
   EXPECT_EQ(view.listSelection[form_id::kGroupLists], 36);
   EXPECT_EQ(view.listSelection[form_id::kGroupLists + 4], 37);
   EXPECT_EQ(view.texts[form_id::kGroupTitles + 4], L"我的電腦");
-  EXPECT_EQ(view.texts[form_id::kGroupTitles + 5], before);
+  EXPECT_EQ(view.texts[form_id::kGroupTitles + 5], L"");
+  EXPECT_EQ(view.listSelection.count(form_id::kGroupLists + 5), 0u);
+  EXPECT_EQ(view.groupModes[5], 0);
+  EXPECT_FALSE(view.Shown(form_id::kGroupScript + 5));
+  EXPECT_TRUE(view.Enabled(form_id::kGroupTitles + 5));
 }
 
 TEST_F(ButtonGroupScenario, StandardProfileShowsFixedFunctionsDisabled) {

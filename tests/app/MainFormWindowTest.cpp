@@ -40,6 +40,8 @@ constexpr int kInformation = 1033;
 constexpr int kFirstModeText = 1729;
 constexpr int kProfileNameField = 2005;
 constexpr int kImport = 1006;
+constexpr int kTryAgain = 1018;
+constexpr int kLeave = 1019;
 constexpr int kExport = 1007;
 // The file-name box of the system's open-file dialog.
 constexpr int kOpenFileName = 1148;
@@ -312,6 +314,46 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   EXPECT_EQ(program.WaitForExit(10s), 0u);
   DeleteFileW(profileFile.c_str());
   DeleteFileW(attachment.c_str());
+}
+
+// True when every window the program shows answers a message within a
+// few seconds: a window whose thread is held in a device exchange does not.
+bool AllWindowsAnswer(DWORD processId) {
+  for (HWND window : WaitForWindows(processId, nullptr, 0ms)) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) == 0)
+      return false;
+  }
+  return true;
+}
+
+// A mouse that never answers: the window shows and keeps answering while
+// the mouse is tried, then the no-mouse page offers its try-again, which
+// tries again the same way.
+TEST_F(MainFormWindowTest, AMouseThatDoesNotAnswerLeavesTheWindowAnswering) {
+  SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", L"fail-get=1000000");
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", nullptr);
+  ASSERT_FALSE(WaitForWindows(program.Id(), nullptr, 30s).empty());
+
+  bool answered = true;
+  HWND form = nullptr;
+  auto noMousePage = [&] {
+    answered = answered && AllWindowsAnswer(program.Id());
+    form = WaitForWindowWithControl(program.Id(), kTryAgain, 0ms);
+    return form != nullptr;
+  };
+  ASSERT_TRUE(WaitUntil(noMousePage, 120s));
+  EXPECT_TRUE(answered);
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(form, L"silent-mouse-no-mouse-page.bmp"));
+
+  Click(form, kTryAgain);
+  EXPECT_TRUE(WaitUntil([&] { return !Shown(form, kTryAgain); }, 20s));
+  EXPECT_TRUE(WaitUntil(noMousePage, 120s));
+  EXPECT_TRUE(answered);
+  Click(form, kLeave);
+  EXPECT_EQ(program.WaitForExit(10s), 0u);
 }
 
 // With two mice plugged in the program asks which one to use; the chosen

@@ -99,7 +99,8 @@ TEST_F(ProfileLooksTest, APictureAlreadyInTheImagesFolderIsNotCopiedOntoItself) 
 TEST_F(ProfileLooksTest, PicturesThatCannotBeKeptAreRefused) {
   Start();
   files.files.insert(L"C:\\x.png");
-  const std::wstring names[] = {L"", L"..\\..\\Windows\\x.png", L"a/b.png", L"C:x.png",
+  const std::wstring names[] = {L"",        L"..\\..\\Windows\\x.png", L"a/b.png", L"C:x.png",
+                                L"..",      L"NUL.png",               L"com1",    L"x.png.",
                                 std::wstring(252, L'p') + L".png"};
   for (const std::wstring& name : names) {
     EXPECT_EQ(looks.SetProfilePicture(1, name, L"C:\\x.png"), 0) << name.size();
@@ -129,6 +130,7 @@ TEST_F(ProfileLooksTest, PicturePathOfAProfile) {
   Stored(L"Profile #1 Image", L"cat.png");
   Stored(L"Profile #2 Image", L"..\\evil.png");
   Stored(L"Profile #3 Image", std::wstring(256, L'p'));
+  Stored(L"Profile #0 Image", L"..");
   Start();
   EXPECT_EQ(looks.GetProfilePicturePath(1), kImages + L"\\cat.png");
   EXPECT_EQ(looks.PictureName(1), L"cat.png");

@@ -56,6 +56,8 @@ TEST(AttachmentFile, ReaderCases) {
        L"a", std::nullopt},
       {"dot dot", Attachment(2, 3, std::wstring(L"a\0", 2), std::wstring(L"..\0", 3)), true, L"a",
        std::nullopt},
+      {"device", Attachment(2, 8, std::wstring(L"a\0", 2), std::wstring(L"NUL.png\0", 8)), true,
+       L"a", std::nullopt},
       {"cut short", Attachment(5, 0, L"ab", L""), false, std::nullopt, std::nullopt},
       {"wrong magic", {0x2B, 0x0F, 0, 0}, false, std::nullopt, std::nullopt},
       {"no header", {0x2B, 0x0E, 0}, false, std::nullopt, std::nullopt},

@@ -131,4 +131,19 @@ TEST_F(StateFile, ForeignOrDamagedFilesAreNeitherLoadedNorOverwritten) {
   }
 }
 
+// A file far larger than a state file is refused by its real size, though
+// only its beginning is read.
+TEST_F(StateFile, AHugeFileIsReportedWithItsOwnSize) {
+  VirtualMirel good(0x0704);
+  ASSERT_TRUE(good.SaveState(file));
+  Bytes huge = ReadFile();
+  huge.resize(10 * 1024 * 1024, 0x55);
+  WriteFile(huge);
+  VirtualMirel mouse(0x0704);
+  const auto failure = mouse.AttachStateFile(file);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("has 10485760 bytes"), std::string::npos) << *failure;
+  EXPECT_EQ(std::filesystem::file_size(file), huge.size());
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ int TestFormView::RunTimers(int limit) {
 
 int TestFormView::RunTransfers() {
   constexpr int kStepTimers[] = {0x900, 0x901, 0x902, 0x903, 0x904, 0x905,
-                                 0x906, 0x907, 0x908, 0x90B};
+                                 0x906, 0x907, 0x908, 0x90B, 0x90C};
   auto pending = [&] {
     for (int id : kStepTimers)
       if (TimerSet(id)) return true;
@@ -94,6 +94,7 @@ void TestFormView::SetControlText(int id, const std::wstring& text) {
 }
 
 bool TestFormView::SelectListItem(int id, int index) {
+  if (index == -1) listSelection.erase(id);
   if (index < 0 || index >= static_cast<int>(lists[id].size())) return false;
   listSelection[id] = index;
   return true;

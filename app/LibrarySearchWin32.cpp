@@ -1,0 +1,32 @@
+// The start-up imports are only libraries Windows always takes from its
+// own folder; the others (common controls, GDI+) are delay-imported
+// (cmake/DelayImports.cmake), and the hook below loads each of them from
+// the system directory at the first call of one of its functions.
+#include "app/LibrarySearchWin32.h"
+
+#include <windows.h>
+
+#include <delayimp.h>
+
+namespace {
+
+FARPROC WINAPI LoadFromSystemDirectory(unsigned reason, PDelayLoadInfo info) {
+  if (reason != dliNotePreLoadLibrary) return nullptr;
+  return reinterpret_cast<FARPROC>(
+      LoadLibraryExA(info->szDll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
+}  // namespace
+
+// The delay-load helper asks this hook before it would search for a
+// library the ordinary way.
+extern "C" PfnDliHook __pfnDliNotifyHook2 = LoadFromSystemDirectory;
+
+void RestrictLibrarySearch() {
+  // Looked up rather than imported: a system without it still starts,
+  // with at least the current folder taken out of the search.
+  using SetDefaultDirectories = BOOL(WINAPI*)(DWORD);
+  const auto setDefault = reinterpret_cast<SetDefaultDirectories>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+  if (setDefault == nullptr || !setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32)) SetDllDirectoryW(L"");
+}
