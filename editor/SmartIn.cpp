@@ -38,31 +38,11 @@ CSmartIn::CSmartIn(const Ports& ports)
 void CSmartIn::SetRecording(bool enable, CSkinLVCmdListEx* list, bool withTiming,
                             bool insertMode) {
   if (!enable) {
-    if (list_ != nullptr) {
-      list_->SelectRow(list_->CurrentRow());
-      if (!insertMode_ && insertSuspended_) insertMode_ = true;
-    }
-    recording_ = false;
-    view_->EnableArea(false);
+    Stop();
     return;
   }
   list_ = list;
-  if (list_ != nullptr) {
-    withTiming_ = withTiming;
-    insertMode_ = insertMode;
-    insertSuspended_ = false;
-    if (insertMode_) {
-      const std::vector<int> selected = list_->SelectedRows();
-      list_->SelectRow(selected.size() == 1 ? selected[0] : 0);
-      // Nothing to insert before: append, and insert again next time.
-      if (list_->RowCount() == 0) {
-        insertMode_ = false;
-        insertSuspended_ = true;
-      }
-    }
-    lastAction_ = clock_->Now();
-    ClearHotRowSelection();
-  }
+  if (list_ != nullptr) Prepare(withTiming, insertMode);
   changed_();
   recording_ = true;
   firstActionPending_ = true;
@@ -70,6 +50,32 @@ void CSmartIn::SetRecording(bool enable, CSkinLVCmdListEx* list, bool withTiming
   // Enabled first: a disabled window cannot take the keyboard.
   view_->EnableArea(true);
   if (list_ != nullptr) view_->FocusArea();
+}
+
+void CSmartIn::Prepare(bool withTiming, bool insertMode) {
+  withTiming_ = withTiming;
+  insertMode_ = insertMode;
+  insertSuspended_ = false;
+  if (insertMode_) {
+    const std::vector<int> selected = list_->SelectedRows();
+    list_->SelectRow(selected.size() == 1 ? selected[0] : 0);
+    // Nothing to insert before: append, and insert again next time.
+    if (list_->RowCount() == 0) {
+      insertMode_ = false;
+      insertSuspended_ = true;
+    }
+  }
+  lastAction_ = clock_->Now();
+  ClearHotRowSelection();
+}
+
+void CSmartIn::Stop() {
+  if (list_ != nullptr) {
+    list_->SelectRow(list_->CurrentRow());
+    if (!insertMode_ && insertSuspended_) insertMode_ = true;
+  }
+  recording_ = false;
+  view_->EnableArea(false);
 }
 
 // The rows show no selection while the recorder works on them; the row
@@ -143,18 +149,13 @@ std::uint8_t CSmartIn::RecorderKeyCode(const KeyMessage& key) {
 // the side this recorder saw go down for a release.
 std::uint8_t CSmartIn::SidedCode(int index, const KeyMessage& key) {
   const SidedKey& sided = kSidedKeys[index];
-  Side side = Side::Unknown;
+  bool left = false;
   if (key.scanCode != 0) {
-    const bool right =
-        index == kShiftIndex ? key.scanCode == kRightShiftScanCode : key.extended;
-    side = right ? Side::Right : Side::Left;
-  } else if (key.release) {
-    side = leftDown_[index] ? Side::Left : Side::Right;
+    left = index == kShiftIndex ? key.scanCode != kRightShiftScanCode : !key.extended;
   } else {
-    side = keyboard_->IsDown(sided.leftVk) ? Side::Left : Side::Right;
+    left = key.release ? leftDown_[index] : keyboard_->IsDown(sided.leftVk);
   }
-  const bool left = side == Side::Left;
-  (left ? leftDown_ : rightDown_)[index] = !key.release;
+  if (left) leftDown_[index] = !key.release;
   return left ? sided.leftCode : sided.rightCode;
 }
 

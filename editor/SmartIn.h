@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "editor/SmartInView.h"
 #include "macro/KeyboardState.h"
@@ -64,8 +65,8 @@ class CSmartIn {
   bool InsertSuspended() const { return insertSuspended_; }
 
  private:
-  enum class Side { Left, Right, Unknown };
-
+  void Prepare(bool withTiming, bool insertMode);
+  void Stop();
   std::uint8_t RecorderKeyCode(const KeyMessage& key);
   std::uint8_t SidedCode(int index, const KeyMessage& key);
   bool HasUnmatchedPress(std::uint8_t code) const;
@@ -86,8 +87,7 @@ class CSmartIn {
   bool firstActionPending_ = false;
   Clock::Duration lastAction_{0};
   int wheelRest_ = 0;
-  // Which side of Shift, Control and Alt went down, for releases whose
-  // message does not say.
+  // Whether the left Shift, Control or Alt key is down as far as this
+  // recorder saw, for releases whose message does not say the side.
   bool leftDown_[3] = {};
-  bool rightDown_[3] = {};
 };

@@ -9,26 +9,19 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "config/RegisterMap.h"
-#include "sim/StateFile.h"
+#include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
-#include "tests/support/WindowsTestSupportWin32.h"
+#include "tests/app/ProgramWindowTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kFrameMinimise = 1001;
-constexpr int kFirstTab = 1011;
 constexpr int kProfile = 1;
 constexpr int kMacroGroup = 1;  // its macro button 1062 edits macro 0 of profile 1
 constexpr int kMacroButton = 1061 + kMacroGroup;
@@ -39,11 +32,6 @@ constexpr const wchar_t* kProgramKey = L"Software\\Mirel";
 constexpr DWORD kPaintSettle = 1500;
 
 bool Enabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
-
-void Click(HWND window, int id) {
-  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
-}
 
 int RowCount(HWND editor) {
   return static_cast<int>(
@@ -74,46 +62,29 @@ bool PointerInside(HWND window) {
   return GetCursorPos(&point) && GetWindowRect(window, &rect) && PtInRect(&rect, point);
 }
 
-class RecorderWindowTest : public ::testing::Test {
+class RecorderWindowTest : public ProgramWindowTest {
  protected:
+  // The mouse of every test: profile 1's group 1 runs macro 0, which holds
+  // B pressed and released.
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder_ = std::wstring(temp) + L"mirel-recorder-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder_.c_str(), nullptr);
-    statePath_ = folder_ + L"\\mouse.state";
-    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", statePath_.c_str());
-    // Every run starts as a first start: on the standard profile.
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"AP Startup Profile");
-    PutMacro({0x05, 0x85});
-  }
-  void TearDown() override {
-    for (const wchar_t* value : {L"With Timing", L"In Insert Mode"})
-      RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, value);
-    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
-    DeleteFileW(statePath_.c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
-
-  // The mouse the program finds: profile 1's group 1 runs macro 0, which
-  // holds `macro` (B pressed and released in every test).
-  void PutMacro(const Bytes& macro) const {
+    ProgramWindowTest::SetUp();
     RegisterImage image = FactoryImage(0x0704);
     image[FunctionCodeRegister(kProfile, kMacroGroup)] = kMacroCode;
+    const Bytes macro = {0x05, 0x85};
     image[kMacroBase] = static_cast<std::uint8_t>(macro.size());
     image[kMacroBase + 1] = 0x50;
     image[kMacroBase + 2] = 1;
     for (std::size_t i = 0; i < macro.size(); ++i) image[kMacroBase + 3 + i] = macro[i];
-    const Bytes bytes = EncodeStateFile(image);
-    std::ofstream file(std::filesystem::path(statePath_), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    PutMouseState(image);
+  }
+  void TearDown() override {
+    for (const wchar_t* value : {L"With Timing", L"In Insert Mode"})
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, value);
+    ProgramWindowTest::TearDown();
   }
 
   std::optional<Bytes> MouseMacro() const {
-    std::ifstream file(std::filesystem::path(statePath_), std::ios::binary);
-    const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string reason;
-    const std::optional<RegisterImage> image = DecodeStateFile(bytes, reason);
+    const std::optional<RegisterImage> image = MouseState();
     if (!image) return std::nullopt;
     const auto start = image->begin() + kMacroBase + 3;
     return Bytes(start, start + (*image)[kMacroBase]);
@@ -129,8 +100,7 @@ class RecorderWindowTest : public ::testing::Test {
 
   // The editor's form, once the opening has switched recording off.
   HWND OpenMacroEditor(CTestProcess& program) {
-    if (!program.Started()) return nullptr;
-    HWND form = WaitForWindowWithControl(program.Id(), kFirstTab, 30s);
+    HWND form = StartOnSettingsPage(program);
     if (form == nullptr) return nullptr;
     frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
     Click(form, kFirstTab + kProfile);
@@ -170,8 +140,6 @@ class RecorderWindowTest : public ::testing::Test {
     EXPECT_EQ(program.WaitForExit(10s), 0u);
   }
 
-  std::wstring folder_;
-  std::wstring statePath_;
   HWND frame_ = nullptr;
 };
 
