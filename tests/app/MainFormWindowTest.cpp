@@ -332,7 +332,7 @@ bool AllWindowsAnswer(DWORD processId) {
 // tries again the same way.
 TEST_F(MainFormWindowTest, AMouseThatDoesNotAnswerLeavesTheWindowAnswering) {
   SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", L"fail-get=1000000");
-  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
   SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", nullptr);
   ASSERT_FALSE(WaitForWindows(program.Id(), nullptr, 30s).empty());
 
