@@ -29,4 +29,9 @@ void RestrictLibrarySearch() {
   const auto setDefault = reinterpret_cast<SetDefaultDirectories>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
   if (setDefault == nullptr || !setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32)) SetDllDirectoryW(L"");
+  // The system's own dialogs load msimg32 by name (the themed common
+  // controls of the file dialog), and Wine's loader then looked beside the
+  // program first. Loaded here from the system directory,
+  // it is found already loaded; it stays for the program's life.
+  LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
