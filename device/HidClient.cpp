@@ -22,9 +22,12 @@ std::u16string IdText(std::uint16_t vid, std::uint16_t pid) {
 }
 
 // The system query uses a 128-byte buffer; a missing string reads as " ".
+// The table hands its strings out as C strings, so a string ends at its
+// first zero, and one that begins with it is missing.
 std::u16string StringOrSpace(const std::optional<std::u16string>& text) {
-  if (!text || text->empty()) return std::u16string(kNoString);
-  return text->substr(0, kHidStringUnits);
+  const std::u16string shown = text ? text->substr(0, text->find(u'\0')) : std::u16string();
+  if (shown.empty()) return std::u16string(kNoString);
+  return shown.substr(0, kHidStringUnits);
 }
 
 bool IsRow(const SUsbId* ids, int idCount, const HidAttributes& a) {
@@ -61,7 +64,9 @@ int CHidClient::BuildTable(HidClass cls, bool skipCollection3, const Accept& acc
   for (const std::u16string& path : *paths) {
     if (count_ == kMaxDevices) break;
     if (skipCollection3 && path.find(kCollection3) != std::u16string::npos) continue;
-    if (path.size() >= kPathCapacity) continue;
+    // Paths go out as C strings: one with a zero inside would be cut to
+    // another path.
+    if (path.size() >= kPathCapacity || path.find(u'\0') != std::u16string::npos) continue;
     const HidHandle handle = hid_->Open(path, HidAccess::QueryOnly);
     if (handle == kInvalidHidHandle) continue;
     const auto attributes = hid_->GetAttributes(handle);

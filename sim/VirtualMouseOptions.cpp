@@ -50,7 +50,32 @@ std::vector<std::pair<std::string, int>> ParseFaults(const std::string& text, st
 }
 
 void Attach(VirtualMirel& mouse, const std::filesystem::path& file, std::string& problems) {
+  if (file.empty()) return;
   if (auto failure = mouse.AttachStateFile(file)) Note(problems, *failure);
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Every surrogate in a pair: a name with a lone one cannot be converted
+// for the file system.
+bool IsWellFormed(const std::u16string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsLowSurrogate(text[i])) return false;
+    if (!IsHighSurrogate(text[i])) continue;
+    if (i + 1 == text.size() || !IsLowSurrogate(text[i + 1])) return false;
+    ++i;
+  }
+  return true;
+}
+
+// The state file a variable names; empty, with the problem noted, when the
+// name is not valid text.
+std::filesystem::path StateFileOf(const char* variable, const std::u16string& name,
+                                  std::string& problems) {
+  if (IsWellFormed(name)) return name;
+  Note(problems, std::string(variable) + ": the file name is not valid text; not saved");
+  return {};
 }
 
 }  // namespace
@@ -60,13 +85,14 @@ std::optional<SVirtualMouseOptions> ReadVirtualMouseOptions(const EnvironmentLoo
   const auto state = lookup("MIREL_VIRTUAL_MOUSE");
   if (!state || state->empty()) return std::nullopt;
   SVirtualMouseOptions options;
-  options.stateFile = *state;
+  options.stateFile = StateFileOf("MIREL_VIRTUAL_MOUSE", *state, problems);
   if (const auto version = lookup("MIREL_VIRTUAL_MOUSE_VERSION")) {
     const auto parsed = ParseVersion(Narrow(*version));
     if (parsed) options.version = *parsed;
     else Note(problems, "MIREL_VIRTUAL_MOUSE_VERSION: \"" + Narrow(*version) + "\" is not a hexadecimal version");
   }
-  if (const auto second = lookup("MIREL_VIRTUAL_MOUSE_SECOND")) options.secondStateFile = *second;
+  if (const auto second = lookup("MIREL_VIRTUAL_MOUSE_SECOND"))
+    options.secondStateFile = StateFileOf("MIREL_VIRTUAL_MOUSE_SECOND", *second, problems);
   if (const auto faults = lookup("MIREL_VIRTUAL_MOUSE_FAULTS")) {
     options.faults = ParseFaults(Narrow(*faults), problems);
   }

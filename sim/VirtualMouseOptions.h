@@ -24,7 +24,7 @@
 #include "sim/VirtualHidBackend.h"
 
 struct SVirtualMouseOptions {
-  std::filesystem::path stateFile;
+  std::filesystem::path stateFile;  // empty: the mouse is not saved
   std::uint16_t version = 0x0704;
   std::filesystem::path secondStateFile;  // empty: one mouse
   std::vector<std::pair<std::string, int>> faults;

@@ -85,6 +85,23 @@ TEST_F(HidClient, EntryHoldsIdentityAndStrings) {
   EXPECT_EQ(std::u16string(client.GetDeviceID(1)), u"VID=5D93, PID=46B8");
 }
 
+// The table's texts go out as C strings: a string ends at its first zero
+// (one beginning with it is missing), and a path with a zero inside, which
+// would be cut to another path, is left out.
+TEST_F(HidClient, TextsEndAtTheirFirstZero) {
+  const auto controller = std::make_shared<VirtualMirel>(0x0705);
+  hid.AddInterface({PathNamed("cut") + std::u16string(1, u'\0') + u"tail", {0x3E71, 0x0A24, 0x0705},
+                    u"p", u"m", true, true, controller});
+  hid.AddInterface({PathNamed("zeros"), {0x3E71, 0x0A24, 0x0705},
+                    std::u16string(1, u'\0') + u"hidden", u"Orvo" + std::u16string(1, u'\0') + u"x",
+                    true, true, controller});
+  ASSERT_EQ(CreateProgramTable(), 1);
+  ASSERT_EQ(client.GetRecognizedDevices(), 1);
+  EXPECT_EQ(std::u16string(client.GetDevice(0)), PathNamed("zeros"));
+  EXPECT_EQ(std::u16string(client.GetDeviceName(0)), u" ");
+  EXPECT_EQ(std::u16string(client.GetVendorName(0)), u"Orvo");
+}
+
 TEST_F(HidClient, BadIndicesGiveNullAndAllOnes) {
   hid.AddMouse();
   ASSERT_EQ(CreateProgramTable(), 1);

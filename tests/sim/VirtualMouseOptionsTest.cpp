@@ -61,6 +61,27 @@ TEST(VirtualMouseOptions, BadValuesAreNamedAndDefaulted) {
   EXPECT_NE(problems.find("\"latency-ms=-\""), std::string::npos);
 }
 
+// A file name with a lone surrogate cannot be converted for the file
+// system: it is named as a problem and the mouse runs unsaved.
+TEST(VirtualMouseOptions, StateFileNamesThatAreNotTextAreNotUsed) {
+  std::string problems;
+  const std::u16string lone = u"a" + std::u16string(1, u'\xD800') + u".state";
+  const auto options =
+      Read({{"MIREL_VIRTUAL_MOUSE", lone}, {"MIREL_VIRTUAL_MOUSE_SECOND", u"\xDC00"}}, problems);
+  ASSERT_TRUE(options.has_value());
+  EXPECT_TRUE(options->stateFile.empty());
+  EXPECT_TRUE(options->secondStateFile.empty());
+  EXPECT_NE(problems.find("MIREL_VIRTUAL_MOUSE:"), std::string::npos);
+  EXPECT_NE(problems.find("MIREL_VIRTUAL_MOUSE_SECOND:"), std::string::npos);
+  VirtualClock clock;
+  std::string made;
+  const auto mice = MakeVirtualMice(*options, clock, made);
+  EXPECT_EQ(mice->EnumerateInterfaces(HidClass::Mouse, 127)->size(), 2u);
+  EXPECT_TRUE(made.empty());
+  EXPECT_EQ(Read({{"MIREL_VIRTUAL_MOUSE", u"\xD83D\xDC2D.state"}}, problems)->stateFile,
+            std::filesystem::path(u"\xD83D\xDC2D.state"));
+}
+
 TEST(VirtualMouseOptions, MakesTheMiceWithTheirStateFiles) {
   const auto dir = std::filesystem::temp_directory_path() / "mirel-options-test";
   std::filesystem::remove_all(dir);

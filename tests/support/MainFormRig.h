@@ -17,7 +17,7 @@
 struct FormRig {
   VirtualClock clock;
   VirtualHidBackend hid{clock};
-  VirtualMirel& mouse = hid.AddMouse();
+  VirtualMirel& mouse;
   CMemorySettingsStore settings;
   FakeFileSystem files;
   FakeShell shell;
@@ -25,7 +25,8 @@ struct FormRig {
   TestFormView view{clock};
   CMainForm form{{hid, clock, settings, files, shell, view, looks, 1}};
 
-  FormRig() {
+  explicit FormRig(const SVirtualMouseDescription& description = {})
+      : mouse(hid.AddMouse(description)) {
     view.onTimer = [this](int id) { form.OnTimer(id); };
     view.onTextChange = [this](int id) { form.OnSensitivityEdit(id); };
   }
