@@ -235,6 +235,11 @@ TEST_F(ProfileFileScenario, RefusedFilesChangeNothing) {
          f.resize(825 + 8 + 100);
          SetPayloadLength(f, f.size() - 7);
        }},
+      {"script length beyond its capacity",
+       [](Bytes& f) {
+         f[825 + 1] = 0xFF;
+         f[825 + 2] = 0xFF;
+       }},
       {"sensitivity cut short",
        [](Bytes& f) {
          f.resize(f.size() - 3);
