@@ -38,4 +38,7 @@ class CFileSystem {
   // kCannotCreate when not even the temporary file could be made.
   virtual FileWriteStatus WriteFileSafely(const std::wstring& path,
                                           std::span<const std::uint8_t> bytes) = 0;
+
+  // True when no file is left at `path` (none there is fine).
+  virtual bool RemoveFile(const std::wstring& path) = 0;
 };

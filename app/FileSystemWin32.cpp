@@ -102,3 +102,9 @@ FileWriteStatus CFileSystemWin32::WriteFileSafely(const std::wstring& path,
   DeleteFileW(temporary);
   return FileWriteStatus::kWriteFailed;
 }
+
+bool CFileSystemWin32::RemoveFile(const std::wstring& path) {
+  if (DeleteFileW(path.c_str())) return true;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}

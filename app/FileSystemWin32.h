@@ -11,4 +11,5 @@ class CFileSystemWin32 : public CFileSystem {
   FileRead ReadFile(const std::wstring& path, std::size_t maxBytes) override;
   FileWriteStatus WriteFileSafely(const std::wstring& path,
                                   std::span<const std::uint8_t> bytes) override;
+  bool RemoveFile(const std::wstring& path) override;
 };

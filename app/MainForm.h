@@ -159,9 +159,13 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void ExportProfile();
   // 1 when the file was written or the user cancelled, 0 to ask again.
   int ExportDialogStep();
-  int WriteProfileFile(const std::wstring& path);
-  // The attachment beside a profile file, and a copy of the picture.
-  int WriteAttachmentFile(const std::wstring& profileFilePath);
+  // The profile file, the attachment beside it with the profile's name
+  // and picture, and a copy of the picture; 0 to ask again.
+  int WriteProfileFiles(const std::wstring& path);
+  // The picture name the attachment gets, after its copy.
+  std::wstring ExportedPicture(const std::wstring& attachmentPath);
+  // The overwrite box with `question`: true for yes.
+  bool AnswersYes(const std::wstring& question);
   // Import (button 1006): the open-file dialog, then ImportProfile.
   void ImportProfileFromDialog();
   // 1 when the file was read and sent to the mouse.

@@ -2,6 +2,7 @@
 // profile file, its attachment with name and picture, the picture beside
 // them), and the import that reads them back into the current profile and
 // sends it to the mouse.
+#include "app/FilePair.h"
 #include "app/FormIds.h"
 #include "app/MainForm.h"
 #include "app/ProgramValues.h"
@@ -15,6 +16,8 @@ constexpr std::wstring_view kProfileExtension = L".POF";
 constexpr std::wstring_view kAttachmentExtension = L".ATT";
 // The header and the most its two one-byte counts can announce.
 constexpr std::size_t kLargestAttachment = 4 + 2 * (255 + 255);
+// Pictures larger than this are never taken for the same picture.
+constexpr std::size_t kLargestComparedPicture = 64u << 20;
 
 // Everything before the last backslash; empty when there is none.
 std::wstring FolderOf(const std::wstring& path) {
@@ -54,6 +57,14 @@ std::optional<std::wstring> AttachmentPathOf(const std::wstring& profileFilePath
          std::wstring(kAttachmentExtension);
 }
 
+// True when both files can be read and hold the same bytes.
+bool SameContents(CFileSystem& files, const std::wstring& a, const std::wstring& b) {
+  const FileRead first = files.ReadFile(a, kLargestComparedPicture);
+  if (first.status != FileReadStatus::kRead) return false;
+  const FileRead second = files.ReadFile(b, kLargestComparedPicture);
+  return second.status == FileReadStatus::kRead && first.bytes == second.bytes;
+}
+
 }  // namespace
 
 void CMainForm::ExportProfile() {
@@ -78,40 +89,50 @@ int CMainForm::ExportDialogStep() {
   const std::wstring path = WithProfileExtension(*typed);
   const std::wstring typedFolder = FolderOf(*typed);
   if (!typedFolder.empty()) registry_.SetString(kUserLibraryPathValue, typedFolder);
-  if (!WriteProfileFile(path)) return 0;
-  WriteAttachmentFile(path);
-  return 1;
+  return WriteProfileFiles(path);
 }
 
-int CMainForm::WriteProfileFile(const std::wstring& path) {
-  if (files_->FileExists(path)) {
-    BeginModalBox();
-    const int answer = view_->RunBox(box_kind::kOverwrite, Text(IDS_FILE_EXISTS), 0);
-    EndModalBox();
-    if (answer != 1) return 0;
-  }
+bool CMainForm::AnswersYes(const std::wstring& question) {
+  BeginModalBox();
+  const int answer = view_->RunBox(box_kind::kOverwrite, question, 0);
+  EndModalBox();
+  return answer == 1;
+}
+
+int CMainForm::WriteProfileFiles(const std::wstring& path) {
+  if (files_->FileExists(path) && !AnswersYes(Text(IDS_FILE_EXISTS))) return 0;
   const auto bytes = WriteProfileFileBytes(currentProfile_, [this](int reg) {
     return static_cast<std::uint8_t>(protocol_.Entry(reg).value);
   });
   if (!bytes) return 0;
-  return ReportWrite(*view_, files_->WriteFileSafely(path, *bytes), path);
-}
-
-int CMainForm::WriteAttachmentFile(const std::wstring& profileFilePath) {
-  const std::optional<std::wstring> path = AttachmentPathOf(profileFilePath);
-  if (!path) return 0;
-  const std::wstring picture = looks_.PictureName(currentProfile_);
+  // The path ends in the extension, so it has room for the attachment's.
+  const std::wstring attachmentPath = *AttachmentPathOf(path);
   // A picture name the reader could not hold whole would name another
   // picture on import: such an attachment is not written at all.
-  const auto bytes = WriteAttachmentBytes(looks_.Name(currentProfile_), picture);
-  if (!bytes) {
-    view_->ShowStopMessage(Text(IDS_WRITE_FAILED));
-    return 0;
-  }
-  if (!ReportWrite(*view_, files_->WriteFileSafely(*path, *bytes), *path)) return 0;
-  const std::optional<std::wstring> source = folders_.ImagePath(picture);
-  if (!picture.empty() && source) files_->CopyOver(*source, BesideFile(*path, picture));
+  const auto attachment =
+      WriteAttachmentBytes(looks_.Name(currentProfile_), ExportedPicture(attachmentPath));
+  // The pair is one export to the user: a failure names the profile file.
+  const FileWriteStatus written =
+      WriteFilePair(*files_, {path, *bytes}, attachmentPath, attachment, kLargestAttachment);
+  if (!ReportWrite(*view_, written, path)) return 0;
+  if (!attachment) view_->ShowStopMessage(Text(IDS_WRITE_FAILED));
   return 1;
+}
+
+// The picture goes beside the attachment. A file of its name already
+// there is kept when it is the same picture, or when the user will not
+// have it replaced; in that case, and when the copy fails, the attachment
+// names no picture, so an import never shows another one.
+std::wstring CMainForm::ExportedPicture(const std::wstring& attachmentPath) {
+  const std::wstring picture = looks_.PictureName(currentProfile_);
+  const std::optional<std::wstring> source = folders_.ImagePath(picture);
+  if (picture.empty() || !source) return picture;
+  const std::wstring target = BesideFile(attachmentPath, picture);
+  if (files_->FileExists(target)) {
+    if (SameContents(*files_, *source, target)) return picture;
+    if (!AnswersYes(std::wstring(Text(IDS_PICTURE_EXISTS)) + picture)) return L"";
+  }
+  return files_->CopyOver(*source, target) ? picture : L"";
 }
 
 void CMainForm::ImportProfileFromDialog() {

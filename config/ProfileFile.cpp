@@ -150,8 +150,10 @@ std::optional<ProfileFileContents> ReadProfileFileBytes(int profile,
     stores.push_back({script.lengthLow, header[1]});
     stores.push_back({script.lengthHigh, header[2]});
     stores.push_back({script.delayUnits, header[3]});
+    // A length beyond the capacity would have the mouse play past its
+    // script area.
     const int length = header[1] + 256 * header[2];
-    if (length > script.capacity) continue;
+    if (length > script.capacity) return std::nullopt;
     if (!payload.Take(static_cast<std::size_t>(length), data)) return std::nullopt;
     StoreRun(stores, script.dataStart, data);
   }

@@ -12,7 +12,8 @@
 //   57      768   macro areas (the standard profile: zeros)
 //   825     ...   script blocks, script 0 first: mode, length low, length
 //                 high, delay units, then the data (none when the length is
-//                 beyond the script's capacity)
+//                 beyond the script's capacity: such a file is written, to
+//                 keep what the mouse holds, but never read back)
 //   then    9     sensitivity: level register, first group, second group
 #pragma once
 
@@ -48,9 +49,10 @@ struct ProfileFileContents {
   std::vector<RegisterValue> stores;
 };
 
-// The contents of a file for profile 0..3. Empty when it is refused: too short a header, a
-// wrong magic or version, a payload longer than the buffer, or a payload
-// shorter than the blocks it announces — so a refused file changes nothing.
+// The contents of a file for profile 0..3. Empty when it is refused: too
+// short a header, a wrong magic or version, a payload longer than the
+// buffer, a payload shorter than the blocks it announces, or a script
+// length beyond the script's capacity — so a refused file changes nothing.
 // Only the payload length's bytes after the header count.
 std::optional<ProfileFileContents> ReadProfileFileBytes(int profile,
                                                         std::span<const std::uint8_t> file);

@@ -29,6 +29,7 @@ enum TextId : int {
   IDS_UNABLE_TO_OPEN_FILE,  // started with a file, first line
   IDS_OPEN_APP_TO_IMPORT,  // started with a file, text
   IDS_NO_FILE_NAME,  // export dialog without a name
+  IDS_PICTURE_EXISTS,  // export: a picture of that name is beside, followed by the name
   IDS_TIP_TAB_0,  // tooltip of profile tab 0
   IDS_TIP_TAB_1,  // tooltip of profile tab 1
   IDS_TIP_TAB_2,  // tooltip of profile tab 2

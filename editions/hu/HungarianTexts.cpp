@@ -120,6 +120,7 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_UNABLE_TO_OPEN_FILE, L"Unable to open file."},
     {IDS_OPEN_APP_TO_IMPORT, L"Please open gaming mouse application to import this profile."},
     {IDS_NO_FILE_NAME, L"No File Name!"},
+    {IDS_PICTURE_EXISTS, L"A mappában már van ilyen nevű kép. Lecseréli?\n"},
     {IDS_TIP_TAB_0, L"Szabványos profil"},
     {IDS_TIP_TAB_1, L"Felhasználó által definiált játékegér-profil 1"},
     {IDS_TIP_TAB_2, L"Felhasználó által definiált játékegér-profil 2"},

@@ -120,6 +120,7 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_UNABLE_TO_OPEN_FILE, L"Unable to open file."},
     {IDS_OPEN_APP_TO_IMPORT, L"Please open gaming mouse application to import this profile."},
     {IDS_NO_FILE_NAME, L"No File Name!"},
+    {IDS_PICTURE_EXISTS, L"文件夹中已有同名的图片，要替换它吗？\n"},
     {IDS_TIP_TAB_0, L"标准设置档"},
     {IDS_TIP_TAB_1, L"自定义游戏鼠标设置档 #1"},
     {IDS_TIP_TAB_2, L"自定义游戏鼠标设置档 #2"},

@@ -120,6 +120,7 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_UNABLE_TO_OPEN_FILE, L"Unable to open file."},
     {IDS_OPEN_APP_TO_IMPORT, L"Please open gaming mouse application to import this profile."},
     {IDS_NO_FILE_NAME, L"No File Name!"},
+    {IDS_PICTURE_EXISTS, L"資料夾中已有同名的圖片，要取代它嗎？\n"},
     {IDS_TIP_TAB_0, L"標準設定檔"},
     {IDS_TIP_TAB_1, L"自訂遊戲滑鼠設定檔 #1"},
     {IDS_TIP_TAB_2, L"自訂遊戲滑鼠設定檔 #2"},

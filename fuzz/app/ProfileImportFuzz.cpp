@@ -2,7 +2,8 @@
 // user found them. Whatever they hold, the import ends (no box left open,
 // the form not busy), writes to the mouse only registers of the profile it
 // imports into (its buttons, sensitivity, macros and the scripts), and
-// leaves a profile name and picture the program can keep.
+// leaves a profile name and picture the program can keep. A file it
+// refuses with a message changes no register at all.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(!rig.form.Busy());
   for (const TestFormView::Box& box : rig.view.boxes) Check(box.progressRange == 0 || box.closedWith);
+  if (!rig.view.stopMessages.empty()) Check(rig.mouse.Registers() == before);
   const std::set<int> writable = WritableRegisters(profile);
   for (std::size_t r = 0; r < before.size(); ++r) {
     if (rig.mouse.Register(static_cast<int>(r)) != before[r])

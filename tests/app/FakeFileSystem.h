@@ -39,10 +39,18 @@ class FakeFileSystem : public CFileSystem {
   // Like the real one, a refused write leaves the old file alone.
   FileWriteStatus WriteFileSafely(const std::wstring& path,
                                   std::span<const std::uint8_t> bytes) override {
-    if (writeFault != FileWriteStatus::kWritten) return writeFault;
+    if (writeFault != FileWriteStatus::kWritten && (writeFaultPath.empty() || writeFaultPath == path))
+      return writeFault;
     files.insert(path);
     contents[path].assign(bytes.begin(), bytes.end());
     return FileWriteStatus::kWritten;
+  }
+
+  bool RemoveFile(const std::wstring& path) override {
+    if (refuseRemovals && files.count(path)) return false;
+    files.erase(path);
+    contents.erase(path);
+    return true;
   }
 
   void Put(const std::wstring& path, std::vector<std::uint8_t> bytes) {
@@ -56,5 +64,8 @@ class FakeFileSystem : public CFileSystem {
   std::vector<std::pair<std::wstring, std::wstring>> copies;
   bool refuseFolders = false;
   bool refuseCopies = false;
+  bool refuseRemovals = false;
   FileWriteStatus writeFault = FileWriteStatus::kWritten;
+  // When set, only writes to this path fail with `writeFault`.
+  std::wstring writeFaultPath;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FilePair.h"
 #include "app/FileSystemWin32.h"
 
 namespace {
@@ -86,6 +87,33 @@ TEST_F(FileSystemWin32Files, AFailedWriteKeepsTheOldFile) {
   CloseHandle(held);
   EXPECT_EQ(Read(L"keep.POF"), good);
   EXPECT_EQ(Listing(), std::vector<std::wstring>{L"keep.POF"});
+}
+
+TEST_F(FileSystemWin32Files, RemovingLeavesNoFileAndAMissingFileIsFine) {
+  ASSERT_EQ(files_.WriteFileSafely(At(L"old.ATT"), Bytes{1}), FileWriteStatus::kWritten);
+  EXPECT_TRUE(files_.RemoveFile(At(L"old.ATT")));
+  EXPECT_TRUE(files_.RemoveFile(At(L"old.ATT")));
+  EXPECT_TRUE(files_.RemoveFile(At(L"no\\such\\old.ATT")));
+  EXPECT_TRUE(Listing().empty());
+}
+
+// The profile file of a pair cannot be replaced: the attachment beside it
+// is put back as it was, so the old pair stays whole.
+TEST_F(FileSystemWin32Files, APairWhoseProfileFileFailsKeepsTheOldPair) {
+  const Bytes oldProfile{1, 2, 3};
+  const Bytes oldAttachment{0x2B, 0x0E, 0, 1, 0, 0};
+  ASSERT_EQ(files_.WriteFileSafely(At(L"p.POF"), oldProfile), FileWriteStatus::kWritten);
+  ASSERT_EQ(files_.WriteFileSafely(At(L"p.ATT"), oldAttachment), FileWriteStatus::kWritten);
+  HANDLE held = CreateFileW(At(L"p.POF").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const FileWriteStatus written = WriteFilePair(files_, {At(L"p.POF"), Bytes(40, 7)},
+                                                At(L"p.ATT"), Bytes{0x2B, 0x0E, 0, 2, 'N', 0, 0, 0}, 1024);
+  CloseHandle(held);
+  EXPECT_EQ(written, FileWriteStatus::kWriteFailed);
+  EXPECT_EQ(Read(L"p.POF"), oldProfile);
+  EXPECT_EQ(Read(L"p.ATT"), oldAttachment);
+  EXPECT_EQ(Listing().size(), 2u);
 }
 
 TEST_F(FileSystemWin32Files, AMissingFolderCannotBeWrittenTo) {

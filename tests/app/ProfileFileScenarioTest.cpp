@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/FormIds.h"
 #include "app/RegistryStore.h"
+#include "config/AttachmentFile.h"
 #include "config/RegisterMap.h"
 #include "tests/support/MainFormRig.h"
 #include "tests/support/TestEdition.h"
@@ -235,6 +237,11 @@ TEST_F(ProfileFileScenario, RefusedFilesChangeNothing) {
          f.resize(825 + 8 + 100);
          SetPayloadLength(f, f.size() - 7);
        }},
+      {"script length beyond its capacity",
+       [](Bytes& f) {
+         f[825 + 1] = 0xFF;
+         f[825 + 2] = 0xFF;
+       }},
       {"sensitivity cut short",
        [](Bytes& f) {
          f.resize(f.size() - 3);
@@ -344,6 +351,53 @@ TEST_F(ProfileFileScenario, AFailedWriteKeepsTheOldFileAndAsksAgain) {
     EXPECT_EQ(source.view.stopMessages, std::vector<std::wstring>{message});
     EXPECT_EQ(source.files.contents[path], (Bytes{1, 2, 3}));
     EXPECT_FALSE(source.form.Busy());
+  }
+}
+
+// A file of the picture's name already beside the export is the user's:
+// it is replaced only when they say so, and an attachment never names a
+// picture it does not match.
+TEST_F(ProfileFileScenario, APictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
+  const Bytes ours{0x89, 'P', 'N', 'G'};
+  const Bytes theirs{'M', 'I', 'N', 'E'};
+  struct Case {
+    const char* what;
+    Bytes beside;
+    std::deque<int> answers;
+    bool asked;
+    Bytes besideAfter;
+    std::wstring named;
+  };
+  const Case cases[] = {
+      {"the same picture", ours, {}, false, ours, L"cat.png"},
+      {"another picture, kept", theirs, {2}, true, theirs, L""},
+      {"another picture, replaced", theirs, {1}, true, ours, L"cat.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormRig rig;
+    rig.Load(1);
+    NameAndPicture(rig, 1);
+    rig.files.Put(kLibrary + L"\\cat.png", c.beside);
+    // The profile is read once here; the export's own reading box is then
+    // answered as done.
+    ASSERT_EQ(rig.form.ReadProfileForExport(), 1);
+    rig.view.boxAnswers = c.answers;
+    rig.view.boxAnswers.push_front(1);
+    rig.view.exportAnswers.push_back({L"sniper", std::nullopt});
+    rig.form.ExportProfile();
+
+    std::vector<std::wstring> questions;
+    for (const TestFormView::Box& box : rig.view.boxes)
+      if (box.kind == 350) questions.push_back(box.text);
+    EXPECT_EQ(questions, c.asked ? std::vector<std::wstring>{L"資料夾中已有同名的圖片，要取代它嗎？\ncat.png"}
+                                 : std::vector<std::wstring>{});
+    EXPECT_EQ(rig.files.contents[kLibrary + L"\\cat.png"], c.besideAfter);
+    const auto attachment = ReadAttachmentBytes(rig.files.contents[kLibrary + L"\\sniper.ATT"]);
+    ASSERT_TRUE(attachment);
+    EXPECT_EQ(attachment->picture.value_or(L""), c.named);
+    EXPECT_EQ(attachment->name, L"Sniper");
+    EXPECT_TRUE(rig.files.FileExists(kLibrary + L"\\sniper.POF"));
   }
 }
 

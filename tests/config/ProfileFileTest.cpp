@@ -144,6 +144,8 @@ TEST(ProfileFile, BadFilesAreRefused) {
          f[4] = static_cast<std::uint8_t>((f.size() - 7) >> 8);
        })},
       {"script announced but missing", with([](auto& f) { f[6] = 0x3F; })},
+      // The data is left out, so the sensitivity would be read from it.
+      {"script length beyond its capacity", with([](auto& f) { f[825 + 1] = 0x01; f[825 + 2] = 0x01; })},
   };
   for (const Case& c : cases) EXPECT_FALSE(ReadProfileFileBytes(1, c.file)) << c.name;
   EXPECT_TRUE(ReadProfileFileBytes(1, good));
