@@ -10,11 +10,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "device/HidrawIo.h"
 #include "sim/VirtualMirel.h"
+#include "tests/support/ScratchFolder.h"
 
 struct SFakeHidrawDevice {
   std::string node;  // "hidraw1"
@@ -30,24 +30,13 @@ struct SFakeHidrawDevice {
 
 class FakeSysfsTree {
  public:
-  FakeSysfsTree() {
-    std::random_device random;
-    root_ = std::filesystem::temp_directory_path() /
-            ("mirel-sysfs-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(root_ / "class" / "hidraw");
-  }
-  ~FakeSysfsTree() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  FakeSysfsTree(const FakeSysfsTree&) = delete;
-  FakeSysfsTree& operator=(const FakeSysfsTree&) = delete;
+  FakeSysfsTree() { std::filesystem::create_directories(Root() / "class" / "hidraw"); }
 
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return folder_.Path(); }
 
   // …/devices/usb1/1-<port>/1-<port>:1.<interface>/0003:VID:PID.<n>/hidraw/hidrawN
   void Add(const SFakeHidrawDevice& d, int port) {
-    const auto usb = root_ / "devices" / "usb1" / ("1-" + std::to_string(port));
+    const auto usb = Root() / "devices" / "usb1" / ("1-" + std::to_string(port));
     const auto hid = usb / ("1-" + std::to_string(port) + ":1." + std::to_string(d.interfaceNumber)) /
                      ("0003:" + Hex(d.vendorId) + ":" + Hex(d.productId) + "." + d.node);
     std::filesystem::create_directories(hid / "hidraw" / d.node);
@@ -59,7 +48,7 @@ class FakeSysfsTree {
                               std::to_string(d.interfaceNumber) + "\n");
     std::filesystem::create_directory_symlink(hid, hid / "hidraw" / d.node / "device");
     std::filesystem::create_directory_symlink(hid / "hidraw" / d.node,
-                                              root_ / "class" / "hidraw" / d.node);
+                                              Root() / "class" / "hidraw" / d.node);
   }
 
  private:
@@ -72,7 +61,7 @@ class FakeSysfsTree {
     std::ofstream(file, std::ios::binary) << text;
   }
 
-  std::filesystem::path root_;
+  ScratchFolder folder_{"mirel-sysfs-"};
 };
 
 class FakeHidrawIo final : public HidrawIo {

@@ -1,0 +1,188 @@
+#include "cli/Commands.h"
+
+#include <functional>
+#include <map>
+
+#include "cli/Arguments.h"
+#include "cli/CliBackend.h"
+#include "cli/CliFailure.h"
+#include "cli/FunctionNames.h"
+#include "cli/MouseSession.h"
+#include "cli/ProfileSettings.h"
+#include "cli/Report.h"
+#include "config/ButtonFunction.h"
+#include "config/ProfileTable.h"
+#include "config/RegisterMap.h"
+
+namespace {
+
+// One command's run. The mouse is reached only when the command asks for
+// it, after its operands are checked: a bad command line touches nothing.
+class CRun {
+ public:
+  CRun(const SCliArguments& parsed, std::ostream& output) : arguments(parsed), out(output) {}
+
+  const std::string& Word(std::size_t i) const { return arguments.words[i]; }
+  std::size_t Count() const { return arguments.words.size(); }
+  CMouseSession& Session() {
+    if (!session_) {
+      backend_ = MakeCliBackend(arguments.virtualState);
+      session_.emplace(*backend_.port, *backend_.clock, backend_.explain);
+    }
+    return *session_;
+  }
+
+  const SCliArguments& arguments;
+  std::ostream& out;
+
+ private:
+  SCliBackend backend_;
+  std::optional<CMouseSession> session_;
+};
+
+void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
+  if (run.Count() < least || run.Count() > most)
+    throw CliFailure{kExitUsage, "wrong number of operands for \"" + run.Word(0) + "\" (see mirelctl help)"};
+}
+
+int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
+
+// Opens the mouse and reads what the program reads when it connects.
+CProfileSettings Connect(CRun& run) {
+  run.Session().Open(run.arguments.device);
+  run.Session().ReadConfiguration();
+  return CProfileSettings(run.Session().Protocol());
+}
+
+void SaveProfile(CRun& run, int profile) {
+  run.Session().WriteChanged(ProfileSaveRegisters(CProfileTable::Factory(), profile));
+}
+
+void List(CRun& run) {
+  ExpectWords(run, 1, 1);
+  const auto mice = run.Session().Mice();
+  if (mice.empty() && !run.arguments.json) throw CliFailure{kExitDevice, "no mouse found"};
+  PrintMice(run.out, mice, run.arguments.json);
+}
+
+void Info(CRun& run) {
+  ExpectWords(run, 1, 1);
+  const CProfileSettings settings = Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  PrintInfo(run.out,
+            {run.Session().Mouse(), protocol.ControllerType(), protocol.RegisterCount(),
+             settings.ActiveProfile()},
+            run.arguments.json);
+}
+
+void Show(CRun& run) {
+  ExpectWords(run, 1, 2);
+  const int first = run.Count() == 2 ? Profile(run.Word(1), 0) : 0;
+  const int last = run.Count() == 2 ? first : kProfileCount - 1;
+  const CProfileSettings settings = Connect(run);
+  std::vector<SProfileSettings> profiles;
+  for (int p = first; p <= last; ++p) profiles.push_back(settings.Read(p));
+  PrintProfiles(run.out, profiles, settings.ActiveProfile(), run.arguments.json);
+}
+
+void SetButton(CRun& run) {
+  ExpectWords(run, 5, 5);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const auto entry = EntryOfFunctionName(run.Word(4));
+  if (!entry) throw CliFailure{kExitUsage, "unknown function \"" + run.Word(4) + "\" (see mirelctl functions)"};
+  CProfileSettings settings = Connect(run);
+  if (!settings.SetButton(profile, group, *entry))
+    throw CliFailure{kExitUsage, "button " + run.Word(3) + " cannot have the function " + run.Word(4)};
+  SaveProfile(run, profile);
+}
+
+void SetSensitivity(CRun& run) {
+  ExpectWords(run, 5, 6);
+  const int profile = Profile(run.Word(2), 0);
+  const int level = ParseNumber(run.Word(3), 1, 2, "LEVEL") - 1;
+  const int x = ParseNumber(run.Word(4), 0, kHighestSensitivity, "X");
+  const int y = run.Count() == 6 ? ParseNumber(run.Word(5), 0, kHighestSensitivity, "Y") : x;
+  CProfileSettings settings = Connect(run);
+  settings.SetSensitivity(profile, level, SensitivityAxis::X, x);
+  settings.SetSensitivity(profile, level, SensitivityAxis::Y, y);
+  SaveProfile(run, profile);
+  // The encoding keeps whole steps: say what the mouse now holds.
+  const SSensitivitySetting kept = settings.Read(profile).sensitivity;
+  run.out << "profile " << profile << " level " << level + 1 << ": x "
+          << kept.x[static_cast<std::size_t>(level)] << " y "
+          << kept.y[static_cast<std::size_t>(level)] << "\n";
+}
+
+void SetLevel(CRun& run) {
+  ExpectWords(run, 4, 4);
+  const int profile = Profile(run.Word(2), 0);
+  const int level = ParseNumber(run.Word(3), 1, 2, "LEVEL") - 1;
+  CProfileSettings settings = Connect(run);
+  settings.SetActiveLevel(profile, level);
+  SaveProfile(run, profile);
+}
+
+void Set(CRun& run) {
+  const std::string what = run.Count() > 1 ? run.Word(1) : "";
+  if (what == "button") return SetButton(run);
+  if (what == "sensitivity") return SetSensitivity(run);
+  if (what == "level") return SetLevel(run);
+  throw CliFailure{kExitUsage, "set what? button, sensitivity or level"};
+}
+
+void Activate(CRun& run) {
+  ExpectWords(run, 2, 2);
+  const int profile = Profile(run.Word(1), 0);
+  Connect(run);
+  run.Session().Activate(profile);
+}
+
+// The factory values of the profile's table, in its order, as the
+// program's factory restore writes them.
+void Restore(CRun& run) {
+  ExpectWords(run, 2, 2);
+  const int profile = Profile(run.Word(1), 0);
+  const CProfileSettings settings = Connect(run);
+  const CProfileTable factory = CProfileTable::Factory(settings.Generation());
+  std::vector<int> registers;
+  for (const ProfileEntry& entry : factory.Entries(profile)) {
+    run.Session().Protocol().SetCachedValue(entry.reg, entry.value);
+    registers.push_back(entry.reg);
+  }
+  run.Session().WriteChanged(registers);
+}
+
+void Functions(CRun& run) {
+  ExpectWords(run, 1, 1);
+  for (int entry = 0; entry < kButtonFunctionCount; ++entry) run.out << FunctionName(entry) << "\n";
+}
+
+void Help(CRun& run) { run.out << UsageText(); }
+
+const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
+  static const std::map<std::string, std::function<void(CRun&)>> table = {
+      {"list", List},         {"info", Info},       {"show", Show},
+      {"set", Set},           {"activate", Activate}, {"restore", Restore},
+      {"functions", Functions}, {"help", Help},
+  };
+  return table;
+}
+
+}  // namespace
+
+int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    const SCliArguments parsed = ParseArguments(arguments);
+    if (parsed.words.empty()) throw CliFailure{kExitUsage, "no command (see mirelctl help)"};
+    const auto command = CommandTable().find(parsed.words[0]);
+    if (command == CommandTable().end())
+      throw CliFailure{kExitUsage, "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
+    CRun run(parsed, out);
+    command->second(run);
+    return kExitSuccess;
+  } catch (const CliFailure& failure) {
+    err << "mirelctl: " << failure.message << "\n";
+    return failure.exitCode;
+  }
+}
