@@ -17,11 +17,16 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
   SCliArguments parsed;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (word == "--virtual") parsed.virtualState = TakeValue(arguments, i);
-    else if (word == "--device") parsed.device = TakeValue(arguments, i);
-    else if (word == "--json") parsed.json = true;
-    else if (word.starts_with("--")) throw CliFailure{kExitUsage, "unknown option " + word};
-    else parsed.words.push_back(word);
+    if (word == "--virtual")
+      parsed.virtualState = TakeValue(arguments, i);
+    else if (word == "--device")
+      parsed.device = TakeValue(arguments, i);
+    else if (word == "--json")
+      parsed.json = true;
+    else if (word.starts_with("--"))
+      throw CliFailure{kExitUsage, "unknown option " + word};
+    else
+      parsed.words.push_back(word);
   }
   return parsed;
 }
@@ -48,6 +53,8 @@ std::string_view UsageText() {
          "  set level PROFILE LEVEL               the active sensitivity level\n"
          "  activate PROFILE                      make PROFILE the mouse's active one\n"
          "  restore PROFILE                       put PROFILE back to its factory values\n"
+         "  export PROFILE FILE.POF               the profile into a file, .ATT beside it\n"
+         "  import FILE.POF PROFILE               a profile file into the mouse\n"
          "  functions                             the FUNCTION names\n"
          "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct SCliArguments {
-  std::vector<std::string> words;  // the command and its operands
+  std::vector<std::string> words;           // the command and its operands
   std::optional<std::string> virtualState;  // --virtual STATE
-  std::optional<std::string> device;  // --device PATH
+  std::optional<std::string> device;        // --device PATH
   bool json = false;
 };
 

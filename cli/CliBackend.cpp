@@ -22,8 +22,8 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 // The virtual mouse answers at once, so its runs wait on a virtual clock:
 // the pacing a real mouse needs would only slow them down.
 SCliBackend MakeCliBackend(const std::optional<std::string>& virtualState) {
-  const auto state = virtualState ? std::optional<std::u16string>(std::u16string(
-                                        virtualState->begin(), virtualState->end()))
+  const auto state = virtualState ? std::optional<std::u16string>(
+                                        std::u16string(virtualState->begin(), virtualState->end()))
                                   : Environment("MIREL_VIRTUAL_MOUSE");
   if (!state || state->empty()) return MakeHostCliBackend();
   std::string problems;

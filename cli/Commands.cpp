@@ -9,6 +9,8 @@
 #include "cli/FunctionNames.h"
 #include "cli/MouseSession.h"
 #include "cli/ProfileSettings.h"
+#include "cli/ProfileTransfer.h"
+#include "cli/ProgressBar.h"
 #include "cli/Report.h"
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
@@ -42,7 +44,8 @@ class CRun {
 
 void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
   if (run.Count() < least || run.Count() > most)
-    throw CliFailure{kExitUsage, "wrong number of operands for \"" + run.Word(0) + "\" (see mirelctl help)"};
+    throw CliFailure{kExitUsage,
+                     "wrong number of operands for \"" + run.Word(0) + "\" (see mirelctl help)"};
 }
 
 int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
@@ -90,10 +93,13 @@ void SetButton(CRun& run) {
   const int profile = Profile(run.Word(2), 1);
   const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
   const auto entry = EntryOfFunctionName(run.Word(4));
-  if (!entry) throw CliFailure{kExitUsage, "unknown function \"" + run.Word(4) + "\" (see mirelctl functions)"};
+  if (!entry)
+    throw CliFailure{kExitUsage,
+                     "unknown function \"" + run.Word(4) + "\" (see mirelctl functions)"};
   CProfileSettings settings = Connect(run);
   if (!settings.SetButton(profile, group, *entry))
-    throw CliFailure{kExitUsage, "button " + run.Word(3) + " cannot have the function " + run.Word(4)};
+    throw CliFailure{kExitUsage,
+                     "button " + run.Word(3) + " cannot have the function " + run.Word(4)};
   SaveProfile(run, profile);
 }
 
@@ -153,6 +159,26 @@ void Restore(CRun& run) {
   run.Session().WriteChanged(registers);
 }
 
+void Export(CRun& run) {
+  ExpectWords(run, 3, 3);
+  const int profile = Profile(run.Word(1), 0);
+  const std::string path = WithProfileExtension(run.Word(2));
+  Connect(run);
+  run.Session().SetProgress(TerminalProgressBar());
+  ExportProfile(run.Session(), profile, path);
+  run.out << "profile " << profile << " written to " << path << "\n";
+}
+
+void Import(CRun& run) {
+  ExpectWords(run, 3, 3);
+  const int profile = Profile(run.Word(2), 0);
+  Connect(run);
+  run.Session().SetProgress(TerminalProgressBar());
+  const std::string name = ImportProfile(run.Session(), run.Word(1), profile);
+  run.out << "profile " << profile << " read from " << run.Word(1)
+          << (name.empty() ? "" : " (\"" + name + "\")") << "\n";
+}
+
 void Functions(CRun& run) {
   ExpectWords(run, 1, 1);
   for (int entry = 0; entry < kButtonFunctionCount; ++entry) run.out << FunctionName(entry) << "\n";
@@ -162,8 +188,8 @@ void Help(CRun& run) { run.out << UsageText(); }
 
 const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
   static const std::map<std::string, std::function<void(CRun&)>> table = {
-      {"list", List},         {"info", Info},       {"show", Show},
-      {"set", Set},           {"activate", Activate}, {"restore", Restore},
+      {"list", List},           {"info", Info},       {"show", Show},     {"set", Set},
+      {"activate", Activate},   {"restore", Restore}, {"export", Export}, {"import", Import},
       {"functions", Functions}, {"help", Help},
   };
   return table;
@@ -177,7 +203,8 @@ int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, st
     if (parsed.words.empty()) throw CliFailure{kExitUsage, "no command (see mirelctl help)"};
     const auto command = CommandTable().find(parsed.words[0]);
     if (command == CommandTable().end())
-      throw CliFailure{kExitUsage, "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
+      throw CliFailure{kExitUsage,
+                       "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
     CRun run(parsed, out);
     command->second(run);
     return kExitSuccess;

@@ -7,14 +7,14 @@
 namespace {
 
 constexpr std::array<std::string_view, kButtonFunctionCount> kNames = {
-    "left",          "right",           "middle",       "back",        "forward",
-    "keyboard",      "macro",           "script1",      "script2",     "script3",
-    "script4",       "script5",         "script6",      "dpi-up",      "dpi-down",
-    "dpi-level1",    "dpi-level2",      "profile-switch", "profile0",  "profile1",
-    "profile2",      "profile3",        "wheel-left",   "wheel-right", "rapid-fire-mouse",
-    "rapid-fire-key", "browser",        "email",        "media-player", "play-pause",
-    "stop",          "next-track",      "previous-track", "volume-up", "volume-down",
-    "mute",          "calculator",      "my-computer",  "disabled",
+    "left",           "right",      "middle",         "back",         "forward",
+    "keyboard",       "macro",      "script1",        "script2",      "script3",
+    "script4",        "script5",    "script6",        "dpi-up",       "dpi-down",
+    "dpi-level1",     "dpi-level2", "profile-switch", "profile0",     "profile1",
+    "profile2",       "profile3",   "wheel-left",     "wheel-right",  "rapid-fire-mouse",
+    "rapid-fire-key", "browser",    "email",          "media-player", "play-pause",
+    "stop",           "next-track", "previous-track", "volume-up",    "volume-down",
+    "mute",           "calculator", "my-computer",    "disabled",
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 SCliBackend MakeHostCliBackend() {
   auto hid = std::make_unique<HidBackendWin32>();
-  if (!hid->Available()) throw CliFailure{kExitDevice, "the system's HID services could not be loaded"};
+  if (!hid->Available())
+    throw CliFailure{kExitDevice, "the system's HID services could not be loaded"};
   SCliBackend backend;
   backend.clock = std::make_unique<SystemClock>();
   backend.port = std::move(hid);

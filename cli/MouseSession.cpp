@@ -63,10 +63,10 @@ void CMouseSession::Open(const std::optional<std::string>& device) {
   const auto mice = Mice();
   if (mice.empty()) throw CliFailure{kExitDevice, "no mouse found"};
   if (!device && mice.size() > 1)
-    throw CliFailure{kExitUsage, "several mice found: choose one with --device PATH (see mirelctl list)"};
-  const auto chosen = std::find_if(mice.begin(), mice.end(), [&](const SMouseEntry& m) {
-    return !device || m.path == *device;
-  });
+    throw CliFailure{kExitUsage,
+                     "several mice found: choose one with --device PATH (see mirelctl list)"};
+  const auto chosen = std::find_if(
+      mice.begin(), mice.end(), [&](const SMouseEntry& m) { return !device || m.path == *device; });
   if (chosen == mice.end()) throw CliFailure{kExitDevice, "no mouse at " + *device};
   mouse_ = *chosen;
   protocol_.SelectControllerType(mouse_.version);
@@ -106,7 +106,9 @@ void CMouseSession::Read(const std::vector<int>& registers) {
   protocol_.SendControl(6, 3, 3);
 }
 
-void CMouseSession::ReadConfiguration() { Read(std::vector<int>(kLoadList.begin(), kLoadList.end())); }
+void CMouseSession::ReadConfiguration() {
+  Read(std::vector<int>(kLoadList.begin(), kLoadList.end()));
+}
 
 void CMouseSession::WriteChanged(const std::vector<int>& registers) {
   std::vector<int> changed;

@@ -25,7 +25,8 @@ SProfileSettings CProfileSettings::Read(int profile) const {
     if (profile == 0) {
       button.entry = kStandardProfileFunctions[static_cast<std::size_t>(group)];
       button.code = ButtonFunctions()[static_cast<std::size_t>(button.entry)].encoding.code;
-      button.parameters = ButtonFunctions()[static_cast<std::size_t>(button.entry)].encoding.parameters;
+      button.parameters =
+          ButtonFunctions()[static_cast<std::size_t>(button.entry)].encoding.parameters;
       continue;
     }
     button.code = Value(FunctionCodeRegister(profile, group));
@@ -64,7 +65,8 @@ bool CProfileSettings::SetSensitivity(int profile, int level, SensitivityAxis ax
   const SensitivityEditResult edit = ReadSensitivityEdit(text, Generation());
   if (edit.rangeError || cpi < 0) return false;
   const SensitivityTarget target = SensitivityTargetOf(profile, Swapped(), axis, level);
-  protocol_->SetCachedValue(target.reg, EncodeSensitivity(Generation(), target.group, edit.index.index));
+  protocol_->SetCachedValue(target.reg,
+                            EncodeSensitivity(Generation(), target.group, edit.index.index));
   return true;
 }
 

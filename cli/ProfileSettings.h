@@ -19,7 +19,7 @@ struct SButtonSetting {
 
 struct SSensitivitySetting {
   std::optional<int> activeLevel;  // 0 or 1; empty for a value of no level
-  std::array<int, 2> x;  // counts per inch of level 1 and 2
+  std::array<int, 2> x;            // counts per inch of level 1 and 2
   std::array<int, 2> y;
 };
 
@@ -48,7 +48,9 @@ class CProfileSettings {
   void SetActiveLevel(int profile, int level);
 
  private:
-  std::uint8_t Value(int reg) const { return static_cast<std::uint8_t>(protocol_->Entry(reg).value); }
+  std::uint8_t Value(int reg) const {
+    return static_cast<std::uint8_t>(protocol_->Entry(reg).value);
+  }
   bool Swapped() const;
   int Cpi(int profile, SensitivityAxis axis, int level) const;
 

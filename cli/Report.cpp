@@ -52,7 +52,8 @@ std::string ProfileJson(const SProfileSettings& p, int activeProfile) {
   std::string json = "{\"profile\":" + std::to_string(p.profile) +
                      ",\"active\":" + (p.profile == activeProfile ? "true" : "false") +
                      ",\"sensitivity\":{\"activeLevel\":" +
-                     (s.activeLevel ? std::to_string(*s.activeLevel + 1) : "null") + ",\"levels\":[";
+                     (s.activeLevel ? std::to_string(*s.activeLevel + 1) : "null") +
+                     ",\"levels\":[";
   for (std::size_t l = 0; l < 2; ++l) {
     if (l > 0) json += ",";
     json += "{\"x\":" + std::to_string(s.x[l]) + ",\"y\":" + std::to_string(s.y[l]) + "}";
@@ -61,9 +62,10 @@ std::string ProfileJson(const SProfileSettings& p, int activeProfile) {
   for (std::size_t g = 0; g < p.buttons.size(); ++g) {
     const SButtonSetting& b = p.buttons[g];
     if (g > 0) json += ",";
-    json += "{\"button\":" + std::to_string(g + 1) + ",\"function\":" +
-            Quoted(std::string(FunctionName(b.entry))) + ",\"code\":" + std::to_string(b.code) +
-            ",\"parameters\":[" + Parameters(b, true) + "]}";
+    json += "{\"button\":" + std::to_string(g + 1) +
+            ",\"function\":" + Quoted(std::string(FunctionName(b.entry))) +
+            ",\"code\":" + std::to_string(b.code) + ",\"parameters\":[" + Parameters(b, true) +
+            "]}";
   }
   return json + "]}";
 }

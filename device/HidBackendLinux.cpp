@@ -105,8 +105,8 @@ std::optional<std::u16string> HidBackendLinux::GetManufacturerString(HidHandle h
 
 // A report the kernel took or gave only in part is a failed exchange: the
 // register protocol's bytes are all needed.
-bool HidBackendLinux::Transferred(const OpenNode& node, long result, int error,
-                                  std::size_t length, const char* what) {
+bool HidBackendLinux::Transferred(const OpenNode& node, long result, int error, std::size_t length,
+                                  const char* what) {
   if (result < 0) {
     lastError_ = std::string(what) + " on " + node.path + " failed: " + std::strerror(error);
     return false;
@@ -119,8 +119,7 @@ bool HidBackendLinux::Transferred(const OpenNode& node, long result, int error,
   return true;
 }
 
-bool HidBackendLinux::SetFeature(HidHandle handle, const std::uint8_t* report,
-                                 std::size_t length) {
+bool HidBackendLinux::SetFeature(HidHandle handle, const std::uint8_t* report, std::size_t length) {
   const OpenNode* node = Find(handle);
   if (node == nullptr || node->fd < 0) return false;
   int error = 0;

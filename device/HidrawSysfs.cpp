@@ -86,7 +86,8 @@ std::optional<long> NodeNumber(const std::string& name) {
   long number = 0;
   const char* digits = name.data() + kPrefix.size();
   const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
-  if (error != std::errc{} || end != name.data() + name.size() || digits == end) return std::nullopt;
+  if (error != std::errc{} || end != name.data() + name.size() || digits == end)
+    return std::nullopt;
   return number;
 }
 

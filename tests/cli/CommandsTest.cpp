@@ -80,7 +80,8 @@ TEST(MirelCtlCommands, SensitivityKeepsWholeSteps) {
 
   ASSERT_EQ(rig.Run({"set", "level", "3", "2"}).exitCode, 0);
   const SCliResult show = rig.Run({"show", "3", "--json"});
-  EXPECT_TRUE(Says(show.out, R"("activeLevel":2,"levels":[{"x":1250,"y":1250},{"x":1500,"y":750}])"))
+  EXPECT_TRUE(
+      Says(show.out, R"("activeLevel":2,"levels":[{"x":1250,"y":1250},{"x":1500,"y":750}])"))
       << show.out;
 }
 

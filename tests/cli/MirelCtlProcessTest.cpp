@@ -43,8 +43,9 @@ TEST(MirelCtlProcess, SetButtonAndReadItBackAsJson) {
 
   const SProcessResult show = RunProcess(rig, "--json show 1");
   ASSERT_EQ(show.exitCode, 0);
-  EXPECT_NE(show.out.find(R"({"button":5,"function":"play-pause","code":3,"parameters":[205,0,0,0]})"),
-            std::string::npos)
+  EXPECT_NE(
+      show.out.find(R"({"button":5,"function":"play-pause","code":3,"parameters":[205,0,0,0]})"),
+      std::string::npos)
       << show.out;
 }
 

@@ -23,8 +23,8 @@ struct SFakeHidrawDevice {
   std::uint16_t version = 0x0704;
   int interfaceNumber = 1;
   std::string name = "Orvo Mirel Gaming Mouse";
-  int openError = 0;           // errno the open fails with; 0 opens
-  long shortBy = 0;            // bytes a feature transfer leaves out
+  int openError = 0;                    // errno the open fails with; 0 opens
+  long shortBy = 0;                     // bytes a feature transfer leaves out
   std::shared_ptr<VirtualMirel> mouse;  // null: answers no feature reports
 };
 
@@ -37,7 +37,8 @@ class FakeSysfsTree {
   // …/devices/usb1/1-<port>/1-<port>:1.<interface>/0003:VID:PID.<n>/hidraw/hidrawN
   void Add(const SFakeHidrawDevice& d, int port) {
     const auto usb = Root() / "devices" / "usb1" / ("1-" + std::to_string(port));
-    const auto hid = usb / ("1-" + std::to_string(port) + ":1." + std::to_string(d.interfaceNumber)) /
+    const auto hid = usb /
+                     ("1-" + std::to_string(port) + ":1." + std::to_string(d.interfaceNumber)) /
                      ("0003:" + Hex(d.vendorId) + ":" + Hex(d.productId) + "." + d.node);
     std::filesystem::create_directories(hid / "hidraw" / d.node);
     Write(usb / "bcdDevice", Hex(d.version) + "\n");
@@ -78,10 +79,12 @@ class FakeHidrawIo final : public HidrawIo {
   }
   void Close(int fd) override { open_.erase(fd); }
   long SetFeature(int fd, const std::uint8_t* report, std::size_t length, int& error) override {
-    return Transfer(fd, length, error, [&](VirtualMirel& m) { return m.SetFeature(report, length); });
+    return Transfer(fd, length, error,
+                    [&](VirtualMirel& m) { return m.SetFeature(report, length); });
   }
   long GetFeature(int fd, std::uint8_t* report, std::size_t length, int& error) override {
-    return Transfer(fd, length, error, [&](VirtualMirel& m) { return m.GetFeature(report, length); });
+    return Transfer(fd, length, error,
+                    [&](VirtualMirel& m) { return m.GetFeature(report, length); });
   }
   long Read(int, std::uint8_t*, std::size_t, int& error) override {
     error = EAGAIN;

@@ -21,12 +21,21 @@ class HidBackendLinuxTest : public ::testing::Test {
   void SetUp() override {
     Plug({.node = "hidraw0", .interfaceNumber = 0}, 1);
     Plug({.node = "hidraw1", .mouse = first}, 1);
-    Plug({.node = "hidraw10", .vendorId = 0x5D93, .productId = 0x46B8, .version = 0x0711,
-          .mouse = second}, 2);
-    Plug({.node = "hidraw2", .vendorId = 0x046D, .productId = 0xC31C, .version = 0x6400,
-          .interfaceNumber = 0, .name = "Other Keyboard"}, 3);
-    Plug({.node = "hidraw11", .openError = EACCES,
-          .mouse = std::make_shared<VirtualMirel>(0x0704)}, 4);
+    Plug({.node = "hidraw10",
+          .vendorId = 0x5D93,
+          .productId = 0x46B8,
+          .version = 0x0711,
+          .mouse = second},
+         2);
+    Plug({.node = "hidraw2",
+          .vendorId = 0x046D,
+          .productId = 0xC31C,
+          .version = 0x6400,
+          .interfaceNumber = 0,
+          .name = "Other Keyboard"},
+         3);
+    Plug({.node = "hidraw11", .openError = EACCES, .mouse = std::make_shared<VirtualMirel>(0x0704)},
+         4);
   }
 
   void Plug(const SFakeHidrawDevice& device, int port) {
