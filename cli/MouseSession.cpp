@@ -32,7 +32,7 @@ std::string Hex(int value) {
 std::string Unwritten(const std::vector<int>& registers) {
   std::string text = std::to_string(registers.size()) + " register(s) not written:";
   for (std::size_t i = 0; i < registers.size() && i < kNamedRegisters; ++i)
-    text += " " + Hex(registers[i]);
+    text.append(" ").append(Hex(registers[i]));
   if (registers.size() > kNamedRegisters) text += " ...";
   return text;
 }
@@ -120,7 +120,7 @@ void CMouseSession::WriteChanged(const std::vector<int>& registers) {
   for (int i = 0; i < total; ++i) {
     if (protocol_.CommitRegister(changed[static_cast<std::size_t>(i)]) != 1) {
       protocol_.SendControl(6, 3, 3);
-      Fail("writing failed, " + Unwritten({changed.begin() + i, changed.end()}));
+      Fail(std::string("writing failed, ").append(Unwritten({changed.begin() + i, changed.end()})));
     }
     Step(i + 1, total);
   }
