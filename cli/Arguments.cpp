@@ -55,6 +55,9 @@ std::string_view UsageText() {
          "  restore PROFILE                       put PROFILE back to its factory values\n"
          "  export PROFILE FILE.POF               the profile into a file, .ATT beside it\n"
          "  import FILE.POF PROFILE               a profile file into the mouse\n"
+         "  macro get PROFILE BUTTON [FORM [FILE]] the button's macro or script (FORM: text,\n"
+         "                                        bytes, or file: the .mac/.sh format)\n"
+         "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse\n"
          "  functions                             the FUNCTION names\n"
          "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
 }

@@ -6,7 +6,9 @@
 #include "cli/Arguments.h"
 #include "cli/CliBackend.h"
 #include "cli/CliFailure.h"
+#include "cli/FileAccess.h"
 #include "cli/FunctionNames.h"
+#include "cli/MacroTransfer.h"
 #include "cli/MouseSession.h"
 #include "cli/ProfileSettings.h"
 #include "cli/ProfileTransfer.h"
@@ -179,6 +181,51 @@ void Import(CRun& run) {
           << (name.empty() ? "" : " (\"" + name + "\")") << "\n";
 }
 
+MacroForm FormOf(const std::string& word) {
+  if (word == "text") return MacroForm::Text;
+  if (word == "bytes") return MacroForm::Bytes;
+  if (word == "file") return MacroForm::File;
+  throw CliFailure{kExitUsage, "the form is text, bytes or file, not \"" + word + "\""};
+}
+
+// The largest macro or script in any of its forms.
+constexpr std::size_t kLargestMacroInput = 64 * 1024;
+
+void MacroGet(CRun& run) {
+  ExpectWords(run, 4, 6);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const MacroForm form = run.Count() > 4 ? FormOf(run.Word(4)) : MacroForm::Text;
+  if (form == MacroForm::File && run.Count() < 6)
+    throw CliFailure{kExitUsage, "the file form needs a FILE"};
+  Connect(run);
+  const SMacroContents contents =
+      ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
+  const std::vector<std::uint8_t> bytes = RenderMacro(contents, form);
+  if (run.Count() == 6) return WriteFileBytes(run.Word(5), bytes);
+  run.out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+}
+
+void MacroSet(CRun& run) {
+  ExpectWords(run, 6, 6);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const MacroForm form = FormOf(run.Word(4));
+  const std::vector<std::uint8_t> input = ReadFileBytes(run.Word(5), kLargestMacroInput);
+  Connect(run);
+  const SMacroContents current =
+      ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
+  WriteMacro(run.Session(), ParseMacro(input, form, current, run.Word(5)));
+}
+
+void Macro(CRun& run) {
+  const std::string what = run.Count() > 1 ? run.Word(1) : "";
+  if (what == "get") return MacroGet(run);
+  if (what == "set") return MacroSet(run);
+  throw CliFailure{kExitUsage, "macro get or macro set"};
+}
+
 void Functions(CRun& run) {
   ExpectWords(run, 1, 1);
   for (int entry = 0; entry < kButtonFunctionCount; ++entry) run.out << FunctionName(entry) << "\n";
@@ -188,9 +235,9 @@ void Help(CRun& run) { run.out << UsageText(); }
 
 const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
   static const std::map<std::string, std::function<void(CRun&)>> table = {
-      {"list", List},           {"info", Info},       {"show", Show},     {"set", Set},
-      {"activate", Activate},   {"restore", Restore}, {"export", Export}, {"import", Import},
-      {"functions", Functions}, {"help", Help},
+      {"list", List},         {"info", Info},           {"show", Show},     {"set", Set},
+      {"activate", Activate}, {"restore", Restore},     {"export", Export}, {"import", Import},
+      {"macro", Macro},       {"functions", Functions}, {"help", Help},
   };
   return table;
 }

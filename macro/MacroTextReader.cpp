@@ -51,7 +51,8 @@ long Number(const SToken& token, long first, long last, const char* what) {
   long value = 0;
   const std::string_view t = token.text;
   const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || error != std::errc{} || end != t.data() + t.size() || value < first || value > last)
+  if (t.empty() || error != std::errc{} || end != t.data() + t.size() || value < first ||
+      value > last)
     throw SFailure{token, std::string(what) + " must be a number from " + std::to_string(first) +
                               " to " + std::to_string(last)};
   return value;
@@ -83,7 +84,8 @@ class CLineReader {
     const std::string_view word = t[0].text;
     if (word == "press" || word == "release") return Press(word == "release");
     if (word == "delay") return Delay();
-    if (word == "loop") return Bytes({cl::kLoopStart, Byte(Number(Operand(1), 1, 256, "the count") - 1), 0}, 2);
+    if (word == "loop")
+      return Bytes({cl::kLoopStart, Byte(Number(Operand(1), 1, 256, "the count") - 1), 0}, 2);
     if (word == "endloop") return Jump({cl::kLoopEnd}, 1);
     if (word == "consumer") return Words({cl::kConsumer}, 1, 0, 65535);
     if (word == "move") return Words({cl::kMotion}, 2, -32768, 32767);
@@ -131,7 +133,8 @@ class CLineReader {
 
   void Press(bool release) {
     const auto code = PressCodeOf(Operand(1).text);
-    if (!code) throw SFailure{Operand(1), "unknown key or button \"" + std::string(Operand(1).text) + "\""};
+    if (!code)
+      throw SFailure{Operand(1), "unknown key or button \"" + std::string(Operand(1).text) + "\""};
     Bytes({static_cast<std::uint8_t>(*code | (release ? kReleaseBit : 0))}, 2);
   }
 
@@ -143,7 +146,8 @@ class CLineReader {
       const SToken ms{amount.text.substr(0, amount.text.size() - 2), amount.column};
       const long value = Number(ms, 0, 255L * tickMs_, "the delay in ms");
       if (value % tickMs_ != 0)
-        throw SFailure{amount, "the delay must be a multiple of the tick, " + std::to_string(tickMs_) + "ms"};
+        throw SFailure{
+            amount, "the delay must be a multiple of the tick, " + std::to_string(tickMs_) + "ms"};
       units = value / tickMs_;
     } else {
       units = Number(amount, 0, 255, "the delay in units");
@@ -154,7 +158,8 @@ class CLineReader {
   void Words(std::initializer_list<std::uint8_t> head, std::size_t count, long first, long last) {
     End(1 + count);
     std::vector<std::uint8_t> bytes(head);
-    for (std::size_t i = 1; i <= count; ++i) PutWord(bytes, Number(Operand(i), first, last, "the value"));
+    for (std::size_t i = 1; i <= count; ++i)
+      PutWord(bytes, Number(Operand(i), first, last, "the value"));
     out_.insert(out_.end(), bytes.begin(), bytes.end());
   }
 
@@ -176,14 +181,16 @@ class CLineReader {
     }
     const auto comparison = ComparisonOf(Span(1, goTo));
     if (!comparison) throw SFailure{t[1], "not a comparison of A, B, C and a number 0..255"};
-    Jump({cl::kScript, cl::kSubIfVariable, Byte(comparison->code), Byte(comparison->constant)}, goTo + 1);
+    Jump({cl::kScript, cl::kSubIfVariable, Byte(comparison->code), Byte(comparison->constant)},
+         goTo + 1);
   }
 
   void Set() {
     const auto assignment = AssignmentOf(Span(1, tokens_->size()));
     if (!assignment) throw SFailure{Operand(1), "not an assignment to A, B or C"};
-    out_.insert(out_.end(), {static_cast<std::uint8_t>(cl::kScript), static_cast<std::uint8_t>(cl::kSubAssign),
-                             Byte(assignment->code), Byte(assignment->constant)});
+    out_.insert(out_.end(),
+                {static_cast<std::uint8_t>(cl::kScript), static_cast<std::uint8_t>(cl::kSubAssign),
+                 Byte(assignment->code), Byte(assignment->constant)});
   }
 
   // The text of tokens first..end-1 as written.
@@ -203,7 +210,8 @@ class CLineReader {
 
   void Raw() {
     const std::vector<SToken>& t = *tokens_;
-    if (t.size() < 2 || t.size() > 1 + kLongestCommandBytes) throw SFailure{t[0], "raw takes 1 to 6 bytes"};
+    if (t.size() < 2 || t.size() > 1 + kLongestCommandBytes)
+      throw SFailure{t[0], "raw takes 1 to 6 bytes"};
     for (std::size_t i = 1; i < t.size(); ++i) out_.push_back(HexByte(t[i]));
   }
 

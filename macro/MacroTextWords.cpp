@@ -52,13 +52,15 @@ std::optional<SExpression> ExpressionOf(const std::array<const wchar_t*, N>& tab
     const std::size_t end = shape.find_first_not_of("0123456789", digits);
     const std::string_view number =
         std::string_view(shape).substr(digits, end == std::string::npos ? end : end - digits);
-    const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), constant);
+    const auto [at, error] =
+        std::from_chars(number.data(), number.data() + number.size(), constant);
     if (error != std::errc{} || at != number.data() + number.size() || constant > 255)
       return std::nullopt;
     shape.replace(digits, number.size(), "n");
   }
   for (std::size_t code = 0; code < N; ++code) {
-    if (WithoutBlanks(Ascii(table[code])) == shape) return SExpression{static_cast<int>(code), constant};
+    if (WithoutBlanks(Ascii(table[code])) == shape)
+      return SExpression{static_cast<int>(code), constant};
   }
   return std::nullopt;
 }
@@ -84,7 +86,8 @@ std::optional<std::uint8_t> PressCodeOf(std::string_view word) {
   if (!word.starts_with("0x")) return std::nullopt;
   unsigned code = 0;
   const auto [end, error] = std::from_chars(word.data() + 2, word.data() + word.size(), code, 16);
-  if (error != std::errc{} || end != word.data() + word.size() || code < kFirstKey || code > kLastKey)
+  if (error != std::errc{} || end != word.data() + word.size() || code < kFirstKey ||
+      code > kLastKey)
     return std::nullopt;
   return static_cast<std::uint8_t>(code);
 }

@@ -66,11 +66,14 @@ std::string ScriptText(std::span<const std::uint8_t> c, std::optional<int>& targ
       return "moveto " + std::to_string(Signed(c, 2)) + " " + std::to_string(Signed(c, 4));
     case cl::kSubIfInput: {
       char text[40];
-      std::snprintf(text, sizeof text, "if input 0x%02X 0x%02X goto", unsigned{c[2]}, unsigned{c[3]});
+      std::snprintf(text, sizeof text, "if input 0x%02X 0x%02X goto", unsigned{c[2]},
+                    unsigned{c[3]});
       target = Word(c, 4);
       return text;
     }
-    case cl::kSubGoto: target = Word(c, 2); return "goto";
+    case cl::kSubGoto:
+      target = Word(c, 2);
+      return "goto";
     case cl::kSubIfVariable: {
       const auto comparison = ComparisonText(c[2], c[3]);
       if (!comparison) return {};
@@ -81,26 +84,41 @@ std::string ScriptText(std::span<const std::uint8_t> c, std::optional<int>& targ
       const auto assignment = AssignmentText(c[2], c[3]);
       return assignment ? "set " + *assignment : std::string();
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
 std::string CommandText(std::span<const std::uint8_t> c, int tickMs, std::optional<int>& target) {
   const int op = c[0];
   switch (op) {
-    case 0x00: return "release-all";
-    case cl::kDelay: return Delay(c[1], tickMs);
-    case cl::kLoopStart: return c[2] == 0 ? "loop " + std::to_string(c[1] + 1) : std::string();
-    case cl::kConsumer: return "consumer " + std::to_string(Word(c, 1));
-    case 0x7E: return "wheel down";
-    case 0xFE: return "wheel up";
-    case 0x7F: return "nop";
-    case cl::kMotion: return "move " + std::to_string(Signed(c, 1)) + " " + std::to_string(Signed(c, 3));
-    case 0x81: return "pause";
-    case cl::kLoopEnd: target = Word(c, 1); return "endloop";
-    case cl::kScript: return ScriptText(c, target);
-    case 0xFF: return "end";
-    default: return Press(static_cast<std::uint8_t>(op));
+    case 0x00:
+      return "release-all";
+    case cl::kDelay:
+      return Delay(c[1], tickMs);
+    case cl::kLoopStart:
+      return c[2] == 0 ? "loop " + std::to_string(c[1] + 1) : std::string();
+    case cl::kConsumer:
+      return "consumer " + std::to_string(Word(c, 1));
+    case 0x7E:
+      return "wheel down";
+    case 0xFE:
+      return "wheel up";
+    case 0x7F:
+      return "nop";
+    case cl::kMotion:
+      return "move " + std::to_string(Signed(c, 1)) + " " + std::to_string(Signed(c, 3));
+    case 0x81:
+      return "pause";
+    case cl::kLoopEnd:
+      target = Word(c, 1);
+      return "endloop";
+    case cl::kScript:
+      return ScriptText(c, target);
+    case 0xFF:
+      return "end";
+    default:
+      return Press(static_cast<std::uint8_t>(op));
   }
 }
 
@@ -109,8 +127,9 @@ std::vector<SCommand> Commands(std::span<const std::uint8_t> bytes, int tickMs) 
   for (std::size_t offset = 0; offset < bytes.size();) {
     const std::size_t size = CommandSize(bytes, offset);
     SCommand command{offset, bytes.subspan(offset, size), {}, {}};
-    const bool whole = size == static_cast<std::size_t>(std::max(
-                                   1, cl::CommandLength(bytes[offset], size > 1 ? bytes[offset + 1] : 0)));
+    const bool whole =
+        size == static_cast<std::size_t>(std::max(
+                    1, cl::CommandLength(bytes[offset], size > 1 ? bytes[offset + 1] : 0)));
     if (whole) command.text = CommandText(command.bytes, tickMs, command.target);
     if (command.text.empty()) {
       command.text = Raw(command.bytes);

@@ -15,7 +15,8 @@ Bytes Read(const std::string& text, int tickMs = kTick) {
   SMacroTextError error;
   const auto bytes = ReadMacroText(text, tickMs, error);
   EXPECT_TRUE(bytes.has_value()) << "line " << error.line << ", column " << error.column << ": "
-                                 << error.message << "\n" << text;
+                                 << error.message << "\n"
+                                 << text;
   return bytes.value_or(Bytes{});
 }
 
@@ -79,8 +80,9 @@ TEST(MacroText, AnyBytesRoundTrip) {
       const std::string text = WriteMacroText(bytes, tick);
       SMacroTextError error;
       const auto back = ReadMacroText(text, tick, error);
-      ASSERT_TRUE(back.has_value()) << error.line << ":" << error.column << " " << error.message
-                                    << "\n" << text;
+      ASSERT_TRUE(back.has_value())
+          << error.line << ":" << error.column << " " << error.message << "\n"
+          << text;
       ASSERT_EQ(*back, bytes) << text;
     }
   }
