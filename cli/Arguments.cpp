@@ -58,6 +58,8 @@ std::string_view UsageText() {
          "  macro get PROFILE BUTTON [FORM [FILE]] the button's macro or script (FORM: text,\n"
          "                                        bytes, or file: the .mac/.sh format)\n"
          "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse\n"
+         "  backup FILE                           every register of the mouse into a text file\n"
+         "  restore FILE                          a backup back into the mouse\n"
          "  functions                             the FUNCTION names\n"
          "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
 }

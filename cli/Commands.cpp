@@ -1,9 +1,12 @@
 #include "cli/Commands.h"
 
+#include <cctype>
+#include <cstdio>
 #include <functional>
 #include <map>
 
 #include "cli/Arguments.h"
+#include "cli/BackupFile.h"
 #include "cli/CliBackend.h"
 #include "cli/CliFailure.h"
 #include "cli/FileAccess.h"
@@ -17,6 +20,7 @@
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
 #include "config/RegisterMap.h"
+#include "config/UploadArea.h"
 
 namespace {
 
@@ -148,9 +152,7 @@ void Activate(CRun& run) {
 
 // The factory values of the profile's table, in its order, as the
 // program's factory restore writes them.
-void Restore(CRun& run) {
-  ExpectWords(run, 2, 2);
-  const int profile = Profile(run.Word(1), 0);
+void RestoreProfile(CRun& run, int profile) {
   const CProfileSettings settings = Connect(run);
   const CProfileTable factory = CProfileTable::Factory(settings.Generation());
   std::vector<int> registers;
@@ -159,6 +161,68 @@ void Restore(CRun& run) {
     registers.push_back(entry.reg);
   }
   run.Session().WriteChanged(registers);
+}
+
+// The largest backup file: every register on its own line would be
+// smaller than this.
+constexpr std::size_t kLargestBackup = 1024 * 1024;
+
+std::vector<int> RegistersOf(const CIcGM06Vx& protocol, const std::vector<int>& registers) {
+  std::vector<int> held;
+  for (int r : registers)
+    if (r < protocol.RegisterCount()) held.push_back(r);
+  return held;
+}
+
+void Backup(CRun& run) {
+  ExpectWords(run, 2, 2);
+  Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  const std::vector<int> registers = RegistersOf(protocol, BackupRegisters());
+  run.Session().SetProgress(TerminalProgressBar());
+  run.Session().Read(registers);
+  SBackup backup{protocol.ControllerType(), {}};
+  for (int r : registers) backup.registers[r] = static_cast<std::uint8_t>(protocol.Entry(r).value);
+  const std::string text = WriteBackupText(backup);
+  WriteFileBytes(run.Word(1), {text.begin(), text.end()});
+  run.out << registers.size() << " registers written to " << run.Word(1) << "\n";
+}
+
+// Every fault of the file and every mismatch with the mouse is found
+// before the first write.
+void RestoreBackup(CRun& run, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kLargestBackup);
+  std::string reason;
+  const auto backup =
+      ReadBackupText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, reason);
+  if (!backup) throw CliFailure{kExitBadFile, path + ": " + reason};
+  Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  if (backup->controllerType != protocol.ControllerType()) {
+    char types[64];
+    std::snprintf(types, sizeof types, "a backup of controller %04X, this mouse has %04X",
+                  unsigned{backup->controllerType}, unsigned{protocol.ControllerType()});
+    throw CliFailure{kExitBadFile, path + " is " + types};
+  }
+  std::vector<int> registers;
+  for (const auto& [reg, value] : backup->registers) {
+    if (reg >= protocol.RegisterCount())
+      throw CliFailure{kExitBadFile, path + " holds registers this mouse does not have"};
+    registers.push_back(reg);
+  }
+  for (const auto& [reg, value] : backup->registers) protocol.SetCachedValue(reg, value);
+  run.Session().SetProgress(TerminalProgressBar());
+  run.Session().WriteChanged(DataRegistersFirst(std::move(registers)));
+}
+
+// "restore 1" puts a profile back to its factory values; any other operand
+// names a backup file.
+void Restore(CRun& run) {
+  ExpectWords(run, 2, 2);
+  const std::string& what = run.Word(1);
+  if (what.size() == 1 && std::isdigit(static_cast<unsigned char>(what[0])))
+    return RestoreProfile(run, Profile(what, 0));
+  RestoreBackup(run, what);
 }
 
 void Export(CRun& run) {
@@ -235,9 +299,9 @@ void Help(CRun& run) { run.out << UsageText(); }
 
 const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
   static const std::map<std::string, std::function<void(CRun&)>> table = {
-      {"list", List},         {"info", Info},           {"show", Show},     {"set", Set},
-      {"activate", Activate}, {"restore", Restore},     {"export", Export}, {"import", Import},
-      {"macro", Macro},       {"functions", Functions}, {"help", Help},
+      {"list", List},         {"info", Info},       {"show", Show},           {"set", Set},
+      {"activate", Activate}, {"restore", Restore}, {"export", Export},       {"import", Import},
+      {"macro", Macro},       {"backup", Backup},   {"functions", Functions}, {"help", Help},
   };
   return table;
 }

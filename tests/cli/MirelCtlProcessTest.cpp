@@ -57,4 +57,14 @@ TEST(MirelCtlProcess, ExitCodesTellFailuresApart) {
   EXPECT_EQ(RunProcess(rig, "show").exitCode, 3);
 }
 
+// The progress bar of a long transfer is for a terminal only: redirected,
+// standard error stays empty on success.
+TEST(MirelCtlProcess, NoProgressBarWhenNotOnATerminal) {
+  CliRig rig;
+  const SProcessResult backup = RunProcess(rig, "backup '" + rig.File("b.txt").string() + "'");
+  ASSERT_EQ(backup.exitCode, 0);
+  std::ifstream err(rig.File("err"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+}
+
 }  // namespace
