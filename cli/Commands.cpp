@@ -84,6 +84,21 @@ void Info(CRun& run) {
             run.arguments.json);
 }
 
+// The macros and scripts the buttons of a custom profile run, as text.
+void AddCommandTexts(CRun& run, SProfileSettings& profile) {
+  if (!IsCustomProfile(profile.profile)) return;
+  for (int group = 0; group < kButtonGroupCount; ++group) {
+    SButtonSetting& button = profile.buttons[static_cast<std::size_t>(group)];
+    if (ModeOfEntry(button.entry) != ButtonMode::Macro &&
+        ModeOfEntry(button.entry) != ButtonMode::Script)
+      continue;
+    const UploadArea area = AreaOfButton(run.Session().Protocol(), profile.profile, group);
+    const std::vector<std::uint8_t> text =
+        RenderMacro(ReadMacro(run.Session(), area), MacroForm::Text);
+    button.commands = std::string(text.begin(), text.end());
+  }
+}
+
 void Show(CRun& run) {
   ExpectWords(run, 1, 2);
   const int first = run.Count() == 2 ? Profile(run.Word(1), 0) : 0;
@@ -91,6 +106,7 @@ void Show(CRun& run) {
   const CProfileSettings settings = Connect(run);
   std::vector<SProfileSettings> profiles;
   for (int p = first; p <= last; ++p) profiles.push_back(settings.Read(p));
+  for (SProfileSettings& p : profiles) AddCommandTexts(run, p);
   PrintProfiles(run.out, profiles, settings.ActiveProfile(), run.arguments.json);
 }
 

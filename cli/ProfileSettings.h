@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "config/Sensitivity.h"
 #include "device/IcGM06Vx.h"
@@ -15,6 +16,8 @@ struct SButtonSetting {
   int entry;  // function-table entry; -1 when the table does not know it
   std::uint8_t code;
   std::array<std::uint8_t, 4> parameters;
+  // The text form of the macro or script the button runs, when shown.
+  std::optional<std::string> commands;
 };
 
 struct SSensitivitySetting {

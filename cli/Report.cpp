@@ -16,7 +16,9 @@ std::string Hex4(unsigned value) {
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (const char c : text) {
-    if (c == '"' || c == '\\') {
+    if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '"' || c == '\\') {
       quoted += '\\';
       quoted += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
@@ -65,7 +67,7 @@ std::string ProfileJson(const SProfileSettings& p, int activeProfile) {
     json += "{\"button\":" + std::to_string(g + 1) +
             ",\"function\":" + Quoted(std::string(FunctionName(b.entry))) +
             ",\"code\":" + std::to_string(b.code) + ",\"parameters\":[" + Parameters(b, true) +
-            "]}";
+            "]" + (b.commands ? ",\"commands\":" + Quoted(*b.commands) : std::string()) + "}";
   }
   return json + "]}";
 }
@@ -83,6 +85,11 @@ void PrintProfileText(std::ostream& out, const SProfileSettings& p, int activePr
     const SButtonSetting& b = p.buttons[g];
     out << "  button " << g + 1 << ": " << FunctionName(b.entry) << " (code " << unsigned{b.code}
         << ", parameters " << Parameters(b, false) << ")\n";
+    if (!b.commands) continue;
+    for (std::size_t at = 0, end; at < b.commands->size(); at = end + 1) {
+      end = b.commands->find('\n', at);
+      out << "      " << b.commands->substr(at, end - at) << "\n";
+    }
   }
 }
 

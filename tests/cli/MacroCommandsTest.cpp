@@ -44,6 +44,8 @@ TEST(MacroCommands, TextSetThenGetGivesTheSameTextAndBytes) {
           rig.Run({"macro", "set", "2", button, "text", rig.File("in.txt").string()});
       ASSERT_EQ(set.exitCode, 0) << set.err;
       EXPECT_EQ(rig.Run({"macro", "get", "2", button}).out, text);
+      const std::string firstLine = std::string(text).substr(0, std::string(text).find('\n'));
+      EXPECT_NE(rig.Run({"show", "2"}).out.find("\n      " + firstLine + "\n"), std::string::npos);
       const SCliResult bytes = rig.Run({"macro", "get", "2", button, "bytes"});
       const UploadArea area = std::string(button) == "4" ? *MacroArea(6 + 3) : *ScriptArea(1);
       Bytes held;
