@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "config/ProfileTable.h"
 #include "config/RegisterMap.h"
 #include "config/UploadArea.h"
+#include "macro/KeyCodes.h"
+#include "macro/MacroTextWords.h"
 
 namespace {
 
@@ -125,6 +128,37 @@ void SetButton(CRun& run) {
   SaveProfile(run, profile);
 }
 
+// Modifiers go into the first byte's bits, other keys into the next three
+// bytes, as the program's key field stores a typed combination.
+std::array<std::uint8_t, 4> KeyCombination(const CRun& run, std::size_t firstWord) {
+  std::array<std::uint8_t, 4> combination{};
+  std::size_t keys = 0;
+  for (std::size_t i = firstWord; i < run.Count(); ++i) {
+    const auto code = macro_text::PressCodeOf(run.Word(i));
+    if (!code || *code < macro_text::kFirstKey || *code > macro_text::kLastKey)
+      throw CliFailure{kExitUsage,
+                       "unknown key \"" + run.Word(i) + "\" (names as [LCtrl] [A] [F5])"};
+    if (IsModifierCode(*code)) {
+      combination[0] = static_cast<std::uint8_t>(combination[0] | ModifierBit(*code));
+    } else if (++keys < combination.size()) {
+      combination[keys] = *code;
+    } else {
+      throw CliFailure{kExitUsage, "at most three keys besides the modifiers"};
+    }
+  }
+  return combination;
+}
+
+void SetKeys(CRun& run) {
+  if (run.Count() < 5) throw CliFailure{kExitUsage, "set keys needs PROFILE BUTTON and a KEY"};
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const std::array<std::uint8_t, 4> combination = KeyCombination(run, 4);
+  CProfileSettings settings = Connect(run);
+  settings.SetKeys(profile, group, combination);
+  SaveProfile(run, profile);
+}
+
 void SetSensitivity(CRun& run) {
   ExpectWords(run, 5, 6);
   const int profile = Profile(run.Word(2), 0);
@@ -156,7 +190,8 @@ void Set(CRun& run) {
   if (what == "button") return SetButton(run);
   if (what == "sensitivity") return SetSensitivity(run);
   if (what == "level") return SetLevel(run);
-  throw CliFailure{kExitUsage, "set what? button, sensitivity or level"};
+  if (what == "keys") return SetKeys(run);
+  throw CliFailure{kExitUsage, "set what? button, keys, sensitivity or level"};
 }
 
 void Activate(CRun& run) {

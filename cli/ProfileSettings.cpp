@@ -60,6 +60,15 @@ bool CProfileSettings::SetButton(int profile, int group, int entry) {
   return true;
 }
 
+bool CProfileSettings::SetKeys(int profile, int group,
+                               const std::array<std::uint8_t, 4>& combination) {
+  if (!SetButton(profile, group, kKeyboardEntry)) return false;
+  for (int i = 0; i < kButtonParameterCount; ++i)
+    protocol_->SetCachedValue(ParameterRegister(profile, group, i),
+                              combination[static_cast<std::size_t>(i)]);
+  return true;
+}
+
 bool CProfileSettings::SetSensitivity(int profile, int level, SensitivityAxis axis, int cpi) {
   const auto text = std::to_wstring(cpi);
   const SensitivityEditResult edit = ReadSensitivityEdit(text, Generation());

@@ -44,6 +44,10 @@ class CProfileSettings {
   // Stores function-table `entry` on button `group` (0..5) of custom
   // profile 1..3; false when the group does not offer it.
   bool SetButton(int profile, int group, int entry);
+  // Gives button `group` of custom profile 1..3 the keyboard function with
+  // a key combination as its key field stores one: the modifier bits, then
+  // up to three key codes.
+  bool SetKeys(int profile, int group, const std::array<std::uint8_t, 4>& combination);
   // Stores `cpi` on an axis of level 0 or 1; false when the value is out
   // of range. The value kept is the one the encoding can hold.
   bool SetSensitivity(int profile, int level, SensitivityAxis axis, int cpi);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "cli/FunctionNames.h"
+#include "config/ButtonFunction.h"
+#include "macro/KeyCodes.h"
+#include "macro/MacroTextWords.h"
 
 namespace {
 
@@ -72,6 +75,17 @@ std::string ProfileJson(const SProfileSettings& p, int activeProfile) {
   return json + "]}";
 }
 
+// " [LCtrl] [C]" for a button with the keyboard function.
+std::string KeysText(const SButtonSetting& b) {
+  if (ModeOfEntry(b.entry) != ButtonMode::Keyboard) return {};
+  std::string text;
+  for (std::uint8_t m = kFirstModifierCode; m <= kLastModifierCode; ++m)
+    if (b.parameters[0] & ModifierBit(m)) text += " " + macro_text::PressTarget(m);
+  for (std::size_t i = 1; i < b.parameters.size(); ++i)
+    if (b.parameters[i] != 0) text += " " + macro_text::PressTarget(b.parameters[i]);
+  return text;
+}
+
 void PrintProfileText(std::ostream& out, const SProfileSettings& p, int activeProfile) {
   const SSensitivitySetting& s = p.sensitivity;
   out << "profile " << p.profile << (p.profile == 0 ? " (standard)" : "")
@@ -83,8 +97,8 @@ void PrintProfileText(std::ostream& out, const SProfileSettings& p, int activePr
   }
   for (std::size_t g = 0; g < p.buttons.size(); ++g) {
     const SButtonSetting& b = p.buttons[g];
-    out << "  button " << g + 1 << ": " << FunctionName(b.entry) << " (code " << unsigned{b.code}
-        << ", parameters " << Parameters(b, false) << ")\n";
+    out << "  button " << g + 1 << ": " << FunctionName(b.entry) << KeysText(b) << " (code "
+        << unsigned{b.code} << ", parameters " << Parameters(b, false) << ")\n";
     if (!b.commands) continue;
     for (std::size_t at = 0, end; at < b.commands->size(); at = end + 1) {
       end = b.commands->find('\n', at);

@@ -31,6 +31,9 @@ TEST(MirelCtlCommands, RefusesBadCommandLinesBeforeTouchingTheMouse) {
       {{"set", "sensitivity", "1", "1", "4001"}, "X must be a number from 0 to 4000"},
       {{"set", "sensitivity", "1", "3", "800"}, "LEVEL must be a number from 1 to 2"},
       {{"set", "colour"}, "set what?"},
+      {{"set", "keys", "1", "2"}, "needs PROFILE BUTTON and a KEY"},
+      {{"set", "keys", "1", "2", "[A]", "[B]", "[C]", "[D]"}, "at most three keys"},
+      {{"set", "keys", "1", "2", "left"}, "unknown key \"left\""},
       {{"activate", "1x"}, "PROFILE must be a number"},
   };
   CliRig rig;
@@ -65,6 +68,19 @@ TEST(MirelCtlCommands, ButtonFunctionsFollowTheProgramsLists) {
   ASSERT_EQ(show.exitCode, 0) << show.err;
   EXPECT_TRUE(Says(show.out, R"({"button":3,"function":"macro")")) << show.out;
   EXPECT_TRUE(Says(show.out, R"({"button":4,"function":"volume-up")")) << show.out;
+}
+
+// A key combination is stored as the key field stores it: the modifier
+// bits, then the keys.
+TEST(MirelCtlCommands, KeyCombinationOnAButton) {
+  CliRig rig;
+  ASSERT_EQ(rig.Run({"set", "keys", "1", "6", "[RAlt]", "[F5]", "[LCtrl]"}).exitCode, 0);
+  EXPECT_EQ(rig.Registers()[FunctionCodeRegister(1, 5)], 2);
+  for (int i = 0; i < 4; ++i) {
+    const std::uint8_t expected[] = {0x41, 0x3E, 0x00, 0x00};
+    EXPECT_EQ(rig.Registers()[ParameterRegister(1, 5, i)], expected[i]) << i;
+  }
+  EXPECT_TRUE(Says(rig.Run({"show", "1"}).out, "button 6: keyboard [LCtrl] [RAlt] [F5] (code 2"));
 }
 
 // Values between steps are rounded down as the program's edits round
