@@ -80,9 +80,9 @@ std::string KeysText(const SButtonSetting& b) {
   if (ModeOfEntry(b.entry) != ButtonMode::Keyboard) return {};
   std::string text;
   for (std::uint8_t m = kFirstModifierCode; m <= kLastModifierCode; ++m)
-    if (b.parameters[0] & ModifierBit(m)) text += " " + macro_text::PressTarget(m);
+    if (b.parameters[0] & ModifierBit(m)) text.append(" ").append(macro_text::PressTarget(m));
   for (std::size_t i = 1; i < b.parameters.size(); ++i)
-    if (b.parameters[i] != 0) text += " " + macro_text::PressTarget(b.parameters[i]);
+    if (b.parameters[i] != 0) text.append(" ").append(macro_text::PressTarget(b.parameters[i]));
   return text;
 }
 
