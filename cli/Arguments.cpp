@@ -49,7 +49,7 @@ std::string_view UsageText() {
          "  info                                  controller version and type, active profile\n"
          "  show [PROFILE]                        buttons and sensitivity (PROFILE 0..3)\n"
          "  set button PROFILE BUTTON FUNCTION    BUTTON 1..6; PROFILE 1..3\n"
-         "  set keys PROFILE BUTTON KEY...        a key combination: [LCtrl] [A]\n"
+         "  set keys PROFILE BUTTON KEY...        a key combination: '[LCtrl]' '[A]'\n"
          "  set sensitivity PROFILE LEVEL X [Y]   LEVEL 1..2; counts per inch\n"
          "  set level PROFILE LEVEL               the active sensitivity level\n"
          "  activate PROFILE                      make PROFILE the mouse's active one\n"
