@@ -5,12 +5,9 @@
 
 #include "app/FormIds.h"
 #include "app/MainForm.h"
+#include "device/MouseIdTable.h"
 
 namespace {
-
-constexpr SUsbId kMouseIds[] = {{0x3E71, 0x0A24}, {0x5D93, 0x46B8}};
-constexpr std::uint16_t kMinVersion = 0x0704;
-constexpr std::uint16_t kMaxVersion = 0x0711;
 
 // "704: Orvo Mirel Gaming Mouse": the version in lowercase hexadecimal.
 std::wstring SelectionEntry(std::uint16_t version, const char16_t* product) {
@@ -25,7 +22,8 @@ std::wstring SelectionEntry(std::uint16_t version, const char16_t* product) {
 }  // namespace
 
 int CMainForm::BuildDeviceTable() {
-  return hidClient_.CreateDeviceTable(kMouseIds, 2, kMinVersion, kMaxVersion);
+  return hidClient_.CreateDeviceTable(kMouseIds.data(), static_cast<int>(kMouseIds.size()),
+                                      kMinMouseVersion, kMaxMouseVersion);
 }
 
 void CMainForm::ConnectDevice() {

@@ -83,10 +83,8 @@ void CMainForm::ActivateProfile() {
   unsaved_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kApply, false);
   StoreStartupProfileIfChanged();
-  // Bits 0..1 name the active profile and bit 4 marks an apply; the
-  // profile flags in bits 5..7 and bits 2..3 are the mouse's to keep.
-  const int kept = protocol_.Entry(kProfileRegister).value & 0xEC;
-  protocol_.WriteThrough(kProfileRegister, currentProfile_ + 0x10 + kept);
+  const auto cached = static_cast<std::uint8_t>(protocol_.Entry(kProfileRegister).value);
+  protocol_.WriteThrough(kProfileRegister, ActivatedProfileValue(cached, currentProfile_));
   clock_->Sleep(kPause);
   protocol_.SendControl(0, 0, 0);
 }

@@ -19,17 +19,6 @@ constexpr int kDirectWriteLimit = 15;
 constexpr Clock::Duration kSettlePause{40};
 constexpr Clock::Duration kWritePause{10};
 
-// The registers a profile save goes through: the command bytes of the
-// profile's macro areas, then its table, whose macro lengths, modes and
-// ticks make those bytes count. An edit the user declined leaves bytes and
-// length marked changed together; the bytes go first so that a save failing
-// half-way never leaves a new length over old bytes in the mouse.
-std::vector<int> ProfileSaveRegisters(const CProfileTable& table, int profile) {
-  std::vector<int> registers = MacroDataRegisters(profile);
-  for (const ProfileEntry& e : table.Entries(profile)) registers.push_back(e.reg);
-  return registers;
-}
-
 }  // namespace
 
 void CMainForm::PrepareTransfer() {

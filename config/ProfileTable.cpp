@@ -1,6 +1,7 @@
 #include "config/ProfileTable.h"
 
 #include "config/RegisterMap.h"
+#include "config/UploadArea.h"
 
 namespace {
 
@@ -73,4 +74,10 @@ void CProfileTable::SetSensitivityFactoryValues(SensitivityGeneration generation
   for (auto& e : entries_) {
     for (int i = 0; i < 4; ++i) e[1 + i].value = values[i];
   }
+}
+
+std::vector<int> ProfileSaveRegisters(const CProfileTable& table, int profile) {
+  std::vector<int> registers = MacroDataRegisters(profile);
+  for (const ProfileEntry& e : table.Entries(profile)) registers.push_back(e.reg);
+  return registers;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "config/Sensitivity.h"
 
@@ -53,3 +54,10 @@ class CProfileTable {
  private:
   std::array<std::array<ProfileEntry, kProfileTableCapacity>, 4> entries_{};
 };
+
+// The registers a profile save goes through: the command bytes of the
+// profile's macro areas, then its table, whose macro lengths, modes and
+// ticks make those bytes count. An edit the user declined leaves bytes and
+// length marked changed together; the bytes go first so that a save failing
+// half-way never leaves a new length over old bytes in the mouse.
+std::vector<int> ProfileSaveRegisters(const CProfileTable& table, int profile);

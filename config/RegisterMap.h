@@ -20,6 +20,13 @@ inline constexpr std::uint8_t kSensitivitySwapBit = 0x40;
 // Profile register: bits 0..1 active profile, bit 4 set on every apply,
 // bits 5..7 profile flags of profiles 1..3, bits 2..3 kept.
 inline constexpr int kProfileRegister = 0xA6;
+
+// The profile register's value that makes `profile` active: bits 0..1 name
+// it and bit 4 marks an apply; the profile flags in bits 5..7 and bits 2..3
+// are the mouse's to keep.
+inline constexpr std::uint8_t ActivatedProfileValue(std::uint8_t cached, int profile) {
+  return static_cast<std::uint8_t>((profile & 0x03) + 0x10 + (cached & 0xEC));
+}
 // Read with the configuration, never interpreted.
 inline constexpr int kUninterpretedRegister = 0xA7;
 

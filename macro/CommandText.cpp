@@ -5,6 +5,7 @@
 
 #include "editions/Edition.h"
 #include "macro/CommandLanguage.h"
+#include "macro/ScriptExpressions.h"
 
 namespace cl = command_language;
 
@@ -22,32 +23,6 @@ constexpr ConsumerName kConsumerNames[] = {
     {205, IDS_CONSUMER_205}, {226, IDS_CONSUMER_226}, {233, IDS_CONSUMER_233},
     {234, IDS_CONSUMER_234}, {387, IDS_CONSUMER_387}, {394, IDS_CONSUMER_394},
     {402, IDS_CONSUMER_402}, {404, IDS_CONSUMER_404}, {547, IDS_CONSUMER_547},
-};
-
-// Variable comparisons by condition code; "n" stands for the constant.
-constexpr std::array<const wchar_t*, 36> kComparisons = {
-    L"A == B", L"A == C", L"A == n", L"B == C", L"B == n", L"C == n",
-    L"A > B",  L"A > C",  L"A > n",  L"A >= B", L"A >= C", L"A >= n",
-    L"A < B",  L"A < C",  L"A < n",  L"A <= B", L"A <= C", L"A <= n",
-    L"B > C",  L"B > n",  L"B >= C", L"B >= n", L"B < C",  L"B < n",
-    L"B <= C", L"B <= n", L"C > n",  L"C >= n", L"C < n",  L"C <= n",
-    L"A != B", L"A != C", L"A != n", L"B != C", L"B != n", L"C != n",
-};
-
-// Assignments by code; "n" stands for the constant. Codes 24 and 25 have no
-// blank before it, as the list has always shown them.
-constexpr std::array<const wchar_t*, 63> kAssignments = {
-    L"A = n",     L"B = n",     L"C = n",     L"A = B",     L"A = C",     L"B = A",
-    L"B = C",     L"C = A",     L"C = B",     L"A = A + B", L"A = A + C", L"A = B + C",
-    L"A = A + n", L"A = B + n", L"A = C + n", L"B = A + B", L"B = A + C", L"B = B + C",
-    L"B = A + n", L"B = B + n", L"B = C + n", L"C = A + B", L"C = A + C", L"C = B + C",
-    L"C = A +n",  L"C = B +n",  L"C = C + n", L"A = n - A", L"A = n - B", L"A = n - C",
-    L"A = A - n", L"A = B - n", L"A = C - n", L"A = A - B", L"A = B - A", L"A = A - C",
-    L"A = C - A", L"A = B - C", L"A = C - B", L"B = n - A", L"B = n - B", L"B = n - C",
-    L"B = A - n", L"B = B - n", L"B = C - n", L"B = A - B", L"B = B - A", L"B = A - C",
-    L"B = C - A", L"B = B - C", L"B = C - B", L"C = n - A", L"C = n - B", L"C = n - C",
-    L"C = A - n", L"C = B - n", L"C = C - n", L"C = A - B", L"C = B - A", L"C = A - C",
-    L"C = C - A", L"C = B - C", L"C = C - B",
 };
 
 // Codes from a file or the mouse may lie outside the table: they show
@@ -104,8 +79,8 @@ std::wstring ScriptSuffix(const CommandRow& row, int targetLine) {
       return L"(" + InputConditions(o[1], o[2]) + L")  GOTO " + Line(targetLine);
     case cl::kSubGoto: return Line(targetLine);
     case cl::kSubIfVariable:
-      return L"(" + WithConstant(kComparisons, o[1], o[2]) + L")  GOTO " + Line(targetLine);
-    case cl::kSubAssign: return WithConstant(kAssignments, o[1], o[2]);
+      return L"(" + WithConstant(kComparisonTexts, o[1], o[2]) + L")  GOTO " + Line(targetLine);
+    case cl::kSubAssign: return WithConstant(kAssignmentTexts, o[1], o[2]);
     default: return L"";
   }
 }

@@ -1,0 +1,377 @@
+#include "cli/Commands.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "cli/Arguments.h"
+#include "cli/BackupFile.h"
+#include "cli/CliBackend.h"
+#include "cli/CliFailure.h"
+#include "cli/FileAccess.h"
+#include "cli/FunctionNames.h"
+#include "cli/MacroTransfer.h"
+#include "cli/MouseSession.h"
+#include "cli/ProfileSettings.h"
+#include "cli/ProfileTransfer.h"
+#include "cli/ProgressBar.h"
+#include "cli/Report.h"
+#include "config/ButtonFunction.h"
+#include "config/ProfileTable.h"
+#include "config/RegisterMap.h"
+#include "config/UploadArea.h"
+#include "macro/KeyCodes.h"
+#include "macro/MacroTextWords.h"
+
+namespace {
+
+// One command's run. The mouse is reached only when the command asks for
+// it, after its operands are checked: a bad command line touches nothing.
+class CRun {
+ public:
+  CRun(const SCliArguments& parsed, std::ostream& output) : arguments(parsed), out(output) {}
+
+  const std::string& Word(std::size_t i) const { return arguments.words[i]; }
+  std::size_t Count() const { return arguments.words.size(); }
+  CMouseSession& Session() {
+    if (!session_) {
+      backend_ = MakeCliBackend(arguments.virtualState);
+      session_.emplace(*backend_.port, *backend_.clock, backend_.explain);
+    }
+    return *session_;
+  }
+
+  const SCliArguments& arguments;
+  std::ostream& out;
+
+ private:
+  SCliBackend backend_;
+  std::optional<CMouseSession> session_;
+};
+
+void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
+  if (run.Count() < least || run.Count() > most)
+    throw CliFailure{kExitUsage,
+                     "wrong number of operands for \"" + run.Word(0) + "\" (see mirelctl help)"};
+}
+
+int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
+
+// Opens the mouse and reads what the program reads when it connects.
+CProfileSettings Connect(CRun& run) {
+  run.Session().Open(run.arguments.device);
+  run.Session().ReadConfiguration();
+  return CProfileSettings(run.Session().Protocol());
+}
+
+void SaveProfile(CRun& run, int profile) {
+  run.Session().WriteChanged(ProfileSaveRegisters(CProfileTable::Factory(), profile));
+}
+
+void List(CRun& run) {
+  ExpectWords(run, 1, 1);
+  const auto mice = run.Session().Mice();
+  if (mice.empty() && !run.arguments.json) throw CliFailure{kExitDevice, "no mouse found"};
+  PrintMice(run.out, mice, run.arguments.json);
+}
+
+void Info(CRun& run) {
+  ExpectWords(run, 1, 1);
+  const CProfileSettings settings = Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  PrintInfo(run.out,
+            {run.Session().Mouse(), protocol.ControllerType(), protocol.RegisterCount(),
+             settings.ActiveProfile()},
+            run.arguments.json);
+}
+
+// The macros and scripts the buttons of a custom profile run, as text.
+void AddCommandTexts(CRun& run, SProfileSettings& profile) {
+  if (!IsCustomProfile(profile.profile)) return;
+  for (int group = 0; group < kButtonGroupCount; ++group) {
+    SButtonSetting& button = profile.buttons[static_cast<std::size_t>(group)];
+    if (ModeOfEntry(button.entry) != ButtonMode::Macro &&
+        ModeOfEntry(button.entry) != ButtonMode::Script)
+      continue;
+    const UploadArea area = AreaOfButton(run.Session().Protocol(), profile.profile, group);
+    const std::vector<std::uint8_t> text =
+        RenderMacro(ReadMacro(run.Session(), area), MacroForm::Text);
+    button.commands = std::string(text.begin(), text.end());
+  }
+}
+
+void Show(CRun& run) {
+  ExpectWords(run, 1, 2);
+  const int first = run.Count() == 2 ? Profile(run.Word(1), 0) : 0;
+  const int last = run.Count() == 2 ? first : kProfileCount - 1;
+  const CProfileSettings settings = Connect(run);
+  std::vector<SProfileSettings> profiles;
+  for (int p = first; p <= last; ++p) profiles.push_back(settings.Read(p));
+  for (SProfileSettings& p : profiles) AddCommandTexts(run, p);
+  PrintProfiles(run.out, profiles, settings.ActiveProfile(), run.arguments.json);
+}
+
+void SetButton(CRun& run) {
+  ExpectWords(run, 5, 5);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const auto entry = EntryOfFunctionName(run.Word(4));
+  if (!entry)
+    throw CliFailure{kExitUsage,
+                     "unknown function \"" + run.Word(4) + "\" (see mirelctl functions)"};
+  CProfileSettings settings = Connect(run);
+  if (!settings.SetButton(profile, group, *entry))
+    throw CliFailure{kExitUsage,
+                     "button " + run.Word(3) + " cannot have the function " + run.Word(4)};
+  SaveProfile(run, profile);
+}
+
+// Modifiers go into the first byte's bits, other keys into the next three
+// bytes, as the program's key field stores a typed combination.
+std::array<std::uint8_t, 4> KeyCombination(const CRun& run, std::size_t firstWord) {
+  std::array<std::uint8_t, 4> combination{};
+  std::size_t keys = 0;
+  for (std::size_t i = firstWord; i < run.Count(); ++i) {
+    const auto code = macro_text::PressCodeOf(run.Word(i));
+    if (!code || *code < macro_text::kFirstKey || *code > macro_text::kLastKey)
+      throw CliFailure{kExitUsage,
+                       "unknown key \"" + run.Word(i) + "\" (names as [LCtrl] [A] [F5])"};
+    if (IsModifierCode(*code)) {
+      combination[0] = static_cast<std::uint8_t>(combination[0] | ModifierBit(*code));
+    } else if (++keys < combination.size()) {
+      combination[keys] = *code;
+    } else {
+      throw CliFailure{kExitUsage, "at most three keys besides the modifiers"};
+    }
+  }
+  return combination;
+}
+
+void SetKeys(CRun& run) {
+  if (run.Count() < 5) throw CliFailure{kExitUsage, "set keys needs PROFILE BUTTON and a KEY"};
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const std::array<std::uint8_t, 4> combination = KeyCombination(run, 4);
+  CProfileSettings settings = Connect(run);
+  settings.SetKeys(profile, group, combination);
+  SaveProfile(run, profile);
+}
+
+void SetSensitivity(CRun& run) {
+  ExpectWords(run, 5, 6);
+  const int profile = Profile(run.Word(2), 0);
+  const int level = ParseNumber(run.Word(3), 1, 2, "LEVEL") - 1;
+  const int x = ParseNumber(run.Word(4), 0, kHighestSensitivity, "X");
+  const int y = run.Count() == 6 ? ParseNumber(run.Word(5), 0, kHighestSensitivity, "Y") : x;
+  CProfileSettings settings = Connect(run);
+  settings.SetSensitivity(profile, level, SensitivityAxis::X, x);
+  settings.SetSensitivity(profile, level, SensitivityAxis::Y, y);
+  SaveProfile(run, profile);
+  // The encoding keeps whole steps: say what the mouse now holds.
+  const SSensitivitySetting kept = settings.Read(profile).sensitivity;
+  run.out << "profile " << profile << " level " << level + 1 << ": x "
+          << kept.x[static_cast<std::size_t>(level)] << " y "
+          << kept.y[static_cast<std::size_t>(level)] << "\n";
+}
+
+void SetLevel(CRun& run) {
+  ExpectWords(run, 4, 4);
+  const int profile = Profile(run.Word(2), 0);
+  const int level = ParseNumber(run.Word(3), 1, 2, "LEVEL") - 1;
+  CProfileSettings settings = Connect(run);
+  settings.SetActiveLevel(profile, level);
+  SaveProfile(run, profile);
+}
+
+void Set(CRun& run) {
+  const std::string what = run.Count() > 1 ? run.Word(1) : "";
+  if (what == "button") return SetButton(run);
+  if (what == "sensitivity") return SetSensitivity(run);
+  if (what == "level") return SetLevel(run);
+  if (what == "keys") return SetKeys(run);
+  throw CliFailure{kExitUsage, "set what? button, keys, sensitivity or level"};
+}
+
+void Activate(CRun& run) {
+  ExpectWords(run, 2, 2);
+  const int profile = Profile(run.Word(1), 0);
+  Connect(run);
+  run.Session().Activate(profile);
+}
+
+// The factory values of the profile's table, in its order, as the
+// program's factory restore writes them.
+void RestoreProfile(CRun& run, int profile) {
+  const CProfileSettings settings = Connect(run);
+  const CProfileTable factory = CProfileTable::Factory(settings.Generation());
+  std::vector<int> registers;
+  for (const ProfileEntry& entry : factory.Entries(profile)) {
+    run.Session().Protocol().SetCachedValue(entry.reg, entry.value);
+    registers.push_back(entry.reg);
+  }
+  run.Session().WriteChanged(registers);
+}
+
+// The largest backup file: every register on its own line would be
+// smaller than this.
+constexpr std::size_t kLargestBackup = 1024 * 1024;
+
+std::vector<int> RegistersOf(const CIcGM06Vx& protocol, const std::vector<int>& registers) {
+  std::vector<int> held;
+  for (int r : registers)
+    if (r < protocol.RegisterCount()) held.push_back(r);
+  return held;
+}
+
+void Backup(CRun& run) {
+  ExpectWords(run, 2, 2);
+  Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  const std::vector<int> registers = RegistersOf(protocol, BackupRegisters());
+  run.Session().SetProgress(TerminalProgressBar());
+  run.Session().Read(registers);
+  SBackup backup{protocol.ControllerType(), {}};
+  for (int r : registers) backup.registers[r] = static_cast<std::uint8_t>(protocol.Entry(r).value);
+  const std::string text = WriteBackupText(backup);
+  WriteFileBytes(run.Word(1), {text.begin(), text.end()});
+  run.out << registers.size() << " registers written to " << run.Word(1) << "\n";
+}
+
+// Every fault of the file and every mismatch with the mouse is found
+// before the first write.
+void RestoreBackup(CRun& run, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kLargestBackup);
+  std::string reason;
+  const auto backup =
+      ReadBackupText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, reason);
+  if (!backup) throw CliFailure{kExitBadFile, path + ": " + reason};
+  Connect(run);
+  CIcGM06Vx& protocol = run.Session().Protocol();
+  if (backup->controllerType != protocol.ControllerType()) {
+    char types[64];
+    std::snprintf(types, sizeof types, "a backup of controller %04X, this mouse has %04X",
+                  unsigned{backup->controllerType}, unsigned{protocol.ControllerType()});
+    throw CliFailure{kExitBadFile, path + " is " + types};
+  }
+  std::vector<int> registers;
+  for (const auto& [reg, value] : backup->registers) {
+    if (reg >= protocol.RegisterCount())
+      throw CliFailure{kExitBadFile, path + " holds registers this mouse does not have"};
+    registers.push_back(reg);
+  }
+  for (const auto& [reg, value] : backup->registers) protocol.SetCachedValue(reg, value);
+  run.Session().SetProgress(TerminalProgressBar());
+  run.Session().WriteChanged(DataRegistersFirst(std::move(registers)));
+}
+
+// "restore 1" puts a profile back to its factory values; any other operand
+// names a backup file.
+void Restore(CRun& run) {
+  ExpectWords(run, 2, 2);
+  const std::string& what = run.Word(1);
+  if (what.size() == 1 && std::isdigit(static_cast<unsigned char>(what[0])))
+    return RestoreProfile(run, Profile(what, 0));
+  RestoreBackup(run, what);
+}
+
+void Export(CRun& run) {
+  ExpectWords(run, 3, 3);
+  const int profile = Profile(run.Word(1), 0);
+  const std::string path = WithProfileExtension(run.Word(2));
+  Connect(run);
+  run.Session().SetProgress(TerminalProgressBar());
+  ExportProfile(run.Session(), profile, path);
+  run.out << "profile " << profile << " written to " << path << "\n";
+}
+
+void Import(CRun& run) {
+  ExpectWords(run, 3, 3);
+  const int profile = Profile(run.Word(2), 0);
+  Connect(run);
+  run.Session().SetProgress(TerminalProgressBar());
+  const std::string name = ImportProfile(run.Session(), run.Word(1), profile);
+  run.out << "profile " << profile << " read from " << run.Word(1)
+          << (name.empty() ? "" : " (\"" + name + "\")") << "\n";
+}
+
+MacroForm FormOf(const std::string& word) {
+  if (word == "text") return MacroForm::Text;
+  if (word == "bytes") return MacroForm::Bytes;
+  if (word == "file") return MacroForm::File;
+  throw CliFailure{kExitUsage, "the form is text, bytes or file, not \"" + word + "\""};
+}
+
+// The largest macro or script in any of its forms.
+constexpr std::size_t kLargestMacroInput = 64 * 1024;
+
+void MacroGet(CRun& run) {
+  ExpectWords(run, 4, 6);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const MacroForm form = run.Count() > 4 ? FormOf(run.Word(4)) : MacroForm::Text;
+  if (form == MacroForm::File && run.Count() < 6)
+    throw CliFailure{kExitUsage, "the file form needs a FILE"};
+  Connect(run);
+  const SMacroContents contents =
+      ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
+  const std::vector<std::uint8_t> bytes = RenderMacro(contents, form);
+  if (run.Count() == 6) return WriteFileBytes(run.Word(5), bytes);
+  run.out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+}
+
+void MacroSet(CRun& run) {
+  ExpectWords(run, 6, 6);
+  const int profile = Profile(run.Word(2), 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  const MacroForm form = FormOf(run.Word(4));
+  const std::vector<std::uint8_t> input = ReadFileBytes(run.Word(5), kLargestMacroInput);
+  Connect(run);
+  const SMacroContents current =
+      ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
+  WriteMacro(run.Session(), ParseMacro(input, form, current, run.Word(5)));
+}
+
+void Macro(CRun& run) {
+  const std::string what = run.Count() > 1 ? run.Word(1) : "";
+  if (what == "get") return MacroGet(run);
+  if (what == "set") return MacroSet(run);
+  throw CliFailure{kExitUsage, "macro get or macro set"};
+}
+
+void Functions(CRun& run) {
+  ExpectWords(run, 1, 1);
+  for (int entry = 0; entry < kButtonFunctionCount; ++entry) run.out << FunctionName(entry) << "\n";
+}
+
+void Help(CRun& run) { run.out << UsageText(); }
+
+const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
+  static const std::map<std::string, std::function<void(CRun&)>> table = {
+      {"list", List},         {"info", Info},       {"show", Show},           {"set", Set},
+      {"activate", Activate}, {"restore", Restore}, {"export", Export},       {"import", Import},
+      {"macro", Macro},       {"backup", Backup},   {"functions", Functions}, {"help", Help},
+  };
+  return table;
+}
+
+}  // namespace
+
+int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    const SCliArguments parsed = ParseArguments(arguments);
+    if (parsed.words.empty()) throw CliFailure{kExitUsage, "no command (see mirelctl help)"};
+    const auto command = CommandTable().find(parsed.words[0]);
+    if (command == CommandTable().end())
+      throw CliFailure{kExitUsage,
+                       "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
+    CRun run(parsed, out);
+    command->second(run);
+    return kExitSuccess;
+  } catch (const CliFailure& failure) {
+    err << "mirelctl: " << failure.message << "\n";
+    return failure.exitCode;
+  }
+}

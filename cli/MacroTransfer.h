@@ -1,0 +1,38 @@
+// A button's macro or script between the mouse and mirelctl's three forms:
+// the readable text (one command per line), the raw command bytes, and the
+// program's macro (".mac") and script (".sh") file format.
+//
+// A button that runs a script (functions script1..script6) carries that
+// script; any other button of a custom profile its own macro area.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/MouseSession.h"
+#include "config/UploadArea.h"
+
+enum class MacroForm { Text, Bytes, File };
+
+struct SMacroContents {
+  UploadArea area;
+  std::vector<std::uint8_t> commands;
+  std::uint8_t tickUnits;
+  std::uint8_t modeByte;
+};
+
+// The area of button `group` (0..5) of custom profile 1..3, from the
+// function the cache holds for it.
+UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group);
+
+SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area);
+// The contents in one of the forms.
+std::vector<std::uint8_t> RenderMacro(const SMacroContents& contents, MacroForm form);
+// Reads `bytes` of a form for `area`; throws CliFailure (bad file) naming
+// `source` (and the line and column of a text error). Tick and mode stay as
+// `current` has them unless the form carries its own.
+SMacroContents ParseMacro(const std::vector<std::uint8_t>& bytes, MacroForm form,
+                          const SMacroContents& current, const std::string& source);
+// Writes the commands, then the header that makes them count.
+void WriteMacro(CMouseSession& session, const SMacroContents& contents);

@@ -1,0 +1,70 @@
+// The built mirelctl as a user runs it: a separate process on a virtual
+// mouse's state file, its output and exit code as the shell sees them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "config/RegisterMap.h"
+#include "tests/cli/CliRig.h"
+
+namespace {
+
+struct SProcessResult {
+  int exitCode;
+  std::string out;
+};
+
+SProcessResult RunProcess(const CliRig& rig, const std::string& arguments) {
+  const char* program = std::getenv("MIRELCTL");
+  if (program == nullptr) return {-1, "MIRELCTL is not set"};
+  const std::string command = std::string("'") + program + "' --virtual '" + rig.State() + "' " +
+                              arguments + " 2>'" + rig.File("err").string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "popen failed"};
+  std::string out;
+  std::array<char, 4096> chunk{};
+  while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
+    out.append(chunk.data(), read);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(MirelCtlProcess, SetButtonAndReadItBackAsJson) {
+  CliRig rig;
+  const SProcessResult set = RunProcess(rig, "set button 1 5 play-pause");
+  ASSERT_EQ(set.exitCode, 0) << set.out;
+  EXPECT_EQ(rig.Registers()[FunctionCodeRegister(1, 4)], 3);
+  EXPECT_EQ(rig.Registers()[ParameterRegister(1, 4, 0)], 0xCD);
+
+  const SProcessResult show = RunProcess(rig, "--json show 1");
+  ASSERT_EQ(show.exitCode, 0);
+  EXPECT_NE(
+      show.out.find(R"({"button":5,"function":"play-pause","code":3,"parameters":[205,0,0,0]})"),
+      std::string::npos)
+      << show.out;
+}
+
+TEST(MirelCtlProcess, ExitCodesTellFailuresApart) {
+  CliRig rig;
+  EXPECT_EQ(RunProcess(rig, "show 9").exitCode, 1);
+  EXPECT_EQ(RunProcess(rig, "--device nowhere show").exitCode, 2);
+  std::ofstream(rig.State()) << "damaged";
+  EXPECT_EQ(RunProcess(rig, "show").exitCode, 3);
+}
+
+// The progress bar of a long transfer is for a terminal only: redirected,
+// standard error stays empty on success.
+TEST(MirelCtlProcess, NoProgressBarWhenNotOnATerminal) {
+  CliRig rig;
+  const SProcessResult backup = RunProcess(rig, "backup '" + rig.File("b.txt").string() + "'");
+  ASSERT_EQ(backup.exitCode, 0);
+  std::ifstream err(rig.File("err"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+}
+
+}  // namespace
