@@ -29,6 +29,9 @@ class CFileSystem {
 
   virtual bool FileExists(const std::wstring& path) = 0;
 
+  // True when no file of that name is left (none there counts).
+  virtual bool RemoveFile(const std::wstring& path) = 0;
+
   // The whole file. One larger than `maxBytes` is refused unread, so a
   // stray huge file never fills memory.
   virtual FileRead ReadFile(const std::wstring& path, std::size_t maxBytes) = 0;

@@ -8,6 +8,7 @@ class CFileSystemWin32 : public CFileSystem {
   bool CreateFolder(const std::wstring& path) override;
   bool CopyOver(const std::wstring& source, const std::wstring& target) override;
   bool FileExists(const std::wstring& path) override;
+  bool RemoveFile(const std::wstring& path) override;
   FileRead ReadFile(const std::wstring& path, std::size_t maxBytes) override;
   FileWriteStatus WriteFileSafely(const std::wstring& path,
                                   std::span<const std::uint8_t> bytes) override;

@@ -29,6 +29,12 @@ class FakeFileSystem : public CFileSystem {
 
   bool FileExists(const std::wstring& path) override { return files.count(path) != 0; }
 
+  bool RemoveFile(const std::wstring& path) override {
+    files.erase(path);
+    contents.erase(path);
+    return true;
+  }
+
   FileRead ReadFile(const std::wstring& path, std::size_t maxBytes) override {
     if (!files.count(path)) return {};
     const std::vector<std::uint8_t>& bytes = contents[path];
