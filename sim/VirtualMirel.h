@@ -37,10 +37,11 @@ struct SVirtualFaults {
   int wrongHighEchoes = 0;
   int failOpens = 0;    // "fail-open": the next N opens fail
   std::chrono::milliseconds latency{0};  // "latency-ms": time each exchange takes
-  // "stop-after-writes": N more register writes land, then the mouse stops
-  // answering set-feature calls for good, as one pulled out (or a program
+  // "stop-after-writes": N more register writes land; from the next one on
+  // the mouse answers no set-feature call, as one pulled out (or a program
   // killed) in the middle of a transfer leaves it. Empty: never.
   std::optional<int> writesBeforeStop;
+  bool stopped = false;
 };
 
 class VirtualMirel {
