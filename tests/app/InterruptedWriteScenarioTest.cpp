@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -341,6 +342,27 @@ TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
     Restart later(stopped, 0);
     EXPECT_EQ(later.mouse.Registers(), stopped.mouse.Registers());
     EXPECT_TRUE(later.files.FileExists(stopped.JournalPath()));
+  }
+}
+
+// A journal of another mouse, or a file that is no journal, is neither
+// offered nor touched: the program loads the mouse as always.
+TEST(JournalAtStart, AForeignOrBadJournalIsLeftAlone) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  const std::pair<const char*, Bytes> cases[] = {
+      {"another controller version", EncodeWriteJournal({{0x3E71, 0x0A24, 0x0705}, {{8, 1, 2}}})},
+      {"another product", EncodeWriteJournal({{0x3E71, 0x0A25, 0x0704}, {{8, 1, 2}}})},
+      {"no journal", Bytes{'M', 'i', 'r', 'e', 'l', '\n'}},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    LoadedRig earlier(kTransfers[0]);
+    earlier.files.Put(earlier.JournalPath(), bytes);
+    Restart restart(earlier, 1);
+    EXPECT_TRUE(restart.view.questions.empty());
+    EXPECT_EQ(restart.files.contents[earlier.JournalPath()], bytes);
+    EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
+    EXPECT_EQ(restart.form.Page(), 3);
   }
 }
 
