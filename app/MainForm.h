@@ -16,6 +16,7 @@
 // [SECTION] profile transfers     MainFormProfileTransfer.cpp
 // [SECTION] macro and script upload  MainFormMacroUpload.cpp
 // [SECTION] profile files         MainFormProfileFiles.cpp
+// [SECTION] interrupted writes    MainFormWriteJournal.cpp
 #pragma once
 
 #include <array>
