@@ -150,17 +150,17 @@ void CMainForm::FailSave() {
   EndModalBox();
 }
 
-// Takes every planned step at once, 10 ms apart; true when all succeeded,
-// and only then is the journal removed.
+// Takes the planned steps at once, 10 ms apart, up to the first that
+// fails: a step after a failed switch-off would change a unit that is
+// still on. True when all succeeded, and only then is the journal removed.
 bool CMainForm::WriteStepsDirectly() {
   BeginJournal();
-  bool all = true;
   for (const WriteStep& step : writeSteps_) {
-    all = TakeWriteStep(step) && all;
+    if (!TakeWriteStep(step)) return false;
     clock_->Sleep(kWritePause);
   }
-  if (all) EndJournal();
-  return all;
+  EndJournal();
+  return true;
 }
 
 int CMainForm::CommitsTaken() const {
