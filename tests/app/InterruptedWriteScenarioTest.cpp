@@ -335,8 +335,11 @@ TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
       const UnitState state = unit.state(undone.mouse.Registers());
       EXPECT_TRUE(!state || state == unit.state(whole.before)) << unit.name;
     }
-    for (const JournalEntry& e : journal->entries)
-      if (!UnitOfRegister(e.reg) && e.before) EXPECT_EQ(undone.mouse.Register(e.reg), *e.before);
+    for (const JournalEntry& e : journal->entries) {
+      if (!UnitOfRegister(e.reg) && e.before) {
+        EXPECT_EQ(undone.mouse.Register(e.reg), *e.before);
+      }
+    }
     EXPECT_FALSE(undone.files.FileExists(stopped.JournalPath()));
 
     Restart later(stopped, 0);
@@ -367,9 +370,9 @@ TEST(JournalAtStart, AForeignOrBadJournalIsLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, InterruptedWriteScenario, ::testing::ValuesIn(kTransfers),
-                         [](const auto& info) {
+                         [](const ::testing::TestParamInfo<TransferCase>& test) {
                            std::string name;
-                           for (const char* p = info.param.name; *p != 0; ++p)
+                           for (const char* p = test.param.name; *p != 0; ++p)
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                            return name;
                          });
