@@ -61,6 +61,8 @@ class FormView {
 
   // A standard message box: stop icon, topmost, caption IDS_APP_TITLE.
   virtual void ShowStopMessage(const std::wstring& text) = 0;
+  // A standard message box with yes, no and cancel: 1, 2 or 0.
+  virtual int AskYesNoCancel(const std::wstring& text) = 0;
 
   // Runs the shared skinned box of `kind` modally; timer ticks keep
   // arriving while it is up. Returns 1 (OK) or 2 (cancel), or the result a

@@ -19,6 +19,7 @@ CMainForm::CMainForm(const Ports& ports)
       registry_(ports.settings),
       values_(registry_),
       looks_(registry_, folders_, ports.files, ports.looks),
+      journal_(ports.files, folders_),
       factory_(CProfileTable::Factory()),
       previous_(CProfileTable::Factory()) {
   keyFields_.SetView(&view_->KeyFields());

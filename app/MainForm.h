@@ -16,6 +16,7 @@
 // [SECTION] profile transfers     MainFormProfileTransfer.cpp
 // [SECTION] macro and script upload  MainFormMacroUpload.cpp
 // [SECTION] profile files         MainFormProfileFiles.cpp
+// [SECTION] interrupted writes    MainFormWriteJournal.cpp
 #pragma once
 
 #include <array>
@@ -32,10 +33,13 @@
 #include "app/ProfileLooks.h"
 #include "app/ProgramValues.h"
 #include "app/Shell.h"
+#include "app/WriteJournalFile.h"
 #include "app/RegistryStore.h"
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
 #include "config/UploadArea.h"
+#include "config/WriteJournal.h"
+#include "config/WriteOrder.h"
 #include "device/ControllerIdentification.h"
 #include "device/HidClient.h"
 #include "device/IcGM06Vx.h"
@@ -98,8 +102,6 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void IndicatorStep();
   void AfterWriteCommit();
   void SnapshotPreviousValues();
-  int NextChangedInLoadList();
-  int NextChangedInProfile();
   int CountChangedInProfile() const;
 
   // --- profiles ----------------------------------------------------------
@@ -209,7 +211,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void FailLoad();
   void FailSave();
   void EndTimedWrite(int boxResult);
-  bool CommitForSave(int address);
+  bool WriteStepsDirectly();
+  // The steps before the transfer position that wrote a register's own value.
+  int CommitsTaken() const;
   void ApplyBeforeExit();
   void StoreStartupProfileIfChanged();
   void FollowCurrentProfile();
@@ -245,6 +249,7 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   CProgramValues values_;
   CDataFolders folders_;
   CProfileLooks looks_;
+  CWriteJournalFile journal_;
 
   int page_ = -1;
   int previousPage_ = -1;
@@ -317,4 +322,21 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   bool ReadListedRegister();
 
   std::optional<UploadArea> editArea_;
+
+  // --- interrupted writes ------------------------------------------------------
+  // The steps of a write through `registers` (OrderWrites). Without
+  // `keepUnchanged` only the steps that reach the mouse; with it also a
+  // tick for each unchanged register, as the list transfers take them.
+  std::vector<WriteStep> PlanWrites(const std::vector<int>& registers, bool keepUnchanged) const;
+  bool TakeWriteStep(const WriteStep& step);
+  MouseIdentity ConnectedMouse() const;
+  // The journal of writeSteps_, before their first write; removed after
+  // their last. A write that fails or is cancelled leaves it.
+  void BeginJournal();
+  void EndJournal();
+  void OfferJournalRecovery();
+  void RunRecoveryWrite(const std::vector<PendingRegister>& registers);
+
+  // The steps of the transfer running, walked by its position.
+  std::vector<WriteStep> writeSteps_;
 };

@@ -85,6 +85,7 @@ void CMainForm::EndConnect(bool identified) {
     folders_.SetupDataFolders(registry_, *files_, *shell_);
     connected_ = true;
     if (opening) view_->SwitchOffPointerAcceleration();
+    OfferJournalRecovery();
     StartLoadConfiguration();
     return;
   }

@@ -185,6 +185,8 @@ bool CMainForm::WriteArea(const UploadArea& area) {
   if (!CheckDeviceReady()) return false;
   PrepareTransfer();
   if (!BuildAreaList(area, true)) return false;
+  writeSteps_ = PlanWrites(transferList_, true);
+  BeginJournal();
   const int timer = WriteTimer(area);
   view_->SetTimer(timer, timer_id::kStepPeriodMs);
   busyAnimation_ = 0;
@@ -199,9 +201,9 @@ bool CMainForm::WriteArea(const UploadArea& area) {
 // after a good one.
 int CMainForm::UploadWriteStep(int timer) {
   view_->KillTimer(timer);
-  const int count = static_cast<int>(transferList_.size());
+  const int count = static_cast<int>(writeSteps_.size());
   if (listPosition_ < count) {
-    if (!CommitForSave(transferList_[static_cast<std::size_t>(listPosition_)])) {
+    if (!TakeWriteStep(writeSteps_[static_cast<std::size_t>(listPosition_)])) {
       view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
       view_->CloseBox(2);
       return 0;
@@ -211,6 +213,7 @@ int CMainForm::UploadWriteStep(int timer) {
       return 1;
     }
   }
+  EndJournal();
   if (timer == timer_id::kScriptWrite) AfterWriteCommit();
   view_->CloseBox(1);
   return 1;

@@ -156,6 +156,8 @@ int CMainForm::StartWriteRegisterList() {
   PrepareTransfer();
   if (!BuildProfileTransferList(true)) return 0;
   transferList_ = DataRegistersFirst(std::move(transferList_));
+  writeSteps_ = PlanWrites(transferList_, true);
+  BeginJournal();
   listPosition_ = 0;
   busy_ = true;
   indicatorCursor_ = 0;
@@ -164,22 +166,25 @@ int CMainForm::StartWriteRegisterList() {
   return 1;
 }
 
+// Also the step of a write that finishes or undoes an interrupted one.
 int CMainForm::WriteRegisterListStep() {
   view_->KillTimer(timer_id::kWriteList);
-  const int count = static_cast<int>(transferList_.size());
+  const int count = static_cast<int>(writeSteps_.size());
   if (listPosition_ < count) {
-    const int reg = transferList_[static_cast<std::size_t>(listPosition_)];
-    if (reg >= protocol_.RegisterCount() || protocol_.CommitRegister(reg) != 1) {
+    if (!TakeWriteStep(writeSteps_[static_cast<std::size_t>(listPosition_)])) {
       view_->CloseBox(2);
       return 0;
     }
     if (++listPosition_ < count) {
       IndicatorStep();
-      view_->SetBoxProgress(listPosition_);
+      // The box counts registers; the switch-offs among the steps make
+      // more steps than that.
+      view_->SetBoxProgress(listPosition_ * static_cast<int>(transferList_.size()) / count);
       view_->SetTimer(timer_id::kWriteList, timer_id::kStepPeriodMs);
       return 1;
     }
   }
+  EndJournal();
   protocol_.SendControl(6, 3, 3);
   AfterWriteCommit();
   view_->CloseBox(1);

@@ -128,8 +128,13 @@ int CMainForm::StartFactoryRestore() {
     return 0;
   }
   PrepareTransfer();
-  for (const ProfileEntry& entry : factory_.Entries(currentProfile_))
+  std::vector<int> registers;
+  for (const ProfileEntry& entry : factory_.Entries(currentProfile_)) {
     protocol_.SetCachedValue(entry.reg, entry.value);
+    registers.push_back(entry.reg);
+  }
+  writeSteps_ = PlanWrites(registers, true);
+  BeginJournal();
   transferPosition_ = 0;
   busy_ = true;
   indicatorCursor_ = 0;
@@ -141,10 +146,9 @@ int CMainForm::StartFactoryRestore() {
 int CMainForm::FactoryRestoreStep() {
   view_->KillTimer(timer_id::kFactoryRestore);
   if (currentProfile_ < 0 || currentProfile_ > 3) return 0;
-  const auto entries = factory_.Entries(currentProfile_);
-  const int count = static_cast<int>(entries.size());
+  const int count = static_cast<int>(writeSteps_.size());
   if (transferPosition_ < count) {
-    if (protocol_.CommitRegister(entries[static_cast<std::size_t>(transferPosition_)].reg) != 1) {
+    if (!TakeWriteStep(writeSteps_[static_cast<std::size_t>(transferPosition_)])) {
       view_->CloseBox(2);
       return 0;
     }
@@ -155,6 +159,7 @@ int CMainForm::FactoryRestoreStep() {
       return 1;
     }
   }
+  EndJournal();
   protocol_.SendControl(6, 3, 3);
   AfterWriteCommit();
   view_->CloseBox(1);

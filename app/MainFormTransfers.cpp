@@ -127,28 +127,6 @@ void CMainForm::SnapshotPreviousValues() {
 
 // --- saves -----------------------------------------------------------------
 
-// A register beyond the controller's count is a failed write; an unchanged
-// one succeeds without a transfer.
-bool CMainForm::CommitForSave(int address) {
-  if (address >= protocol_.RegisterCount()) return false;
-  return protocol_.CommitRegister(address) == 1;
-}
-
-int CMainForm::NextChangedInLoadList() {
-  for (; transferPosition_ < kLoadListCount; ++transferPosition_) {
-    if (protocol_.Entry(kLoadList[static_cast<std::size_t>(transferPosition_)]).changed) return 1;
-  }
-  return 0;
-}
-
-int CMainForm::NextChangedInProfile() {
-  const auto registers = ProfileSaveRegisters(previous_, currentProfile_);
-  for (; transferPosition_ < static_cast<int>(registers.size()); ++transferPosition_) {
-    if (protocol_.Entry(registers[static_cast<std::size_t>(transferPosition_)]).changed) return 1;
-  }
-  return 0;
-}
-
 int CMainForm::CountChangedInProfile() const {
   const auto registers = ProfileSaveRegisters(previous_, currentProfile_);
   return static_cast<int>(std::count_if(registers.begin(), registers.end(),
@@ -159,6 +137,25 @@ void CMainForm::FailSave() {
   protocol_.SendControl(6, 3, 3);
   view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
   EndModalBox();
+}
+
+// Takes the planned steps at once, 10 ms apart, up to the first that
+// fails: a step after a failed switch-off would change a unit that is
+// still on. True when all succeeded, and only then is the journal removed.
+bool CMainForm::WriteStepsDirectly() {
+  BeginJournal();
+  for (const WriteStep& step : writeSteps_) {
+    if (!TakeWriteStep(step)) return false;
+    clock_->Sleep(kWritePause);
+  }
+  EndJournal();
+  return true;
+}
+
+int CMainForm::CommitsTaken() const {
+  const auto taken = writeSteps_.begin() + transferPosition_;
+  return static_cast<int>(
+      std::count_if(writeSteps_.begin(), taken, [](const WriteStep& s) { return !s.interim; }));
 }
 
 int CMainForm::SaveAllChanges(int& count) {
@@ -173,21 +170,19 @@ int CMainForm::SaveAllChanges(int& count) {
   protocol_.SendControl(6, 3, 0);
   count = static_cast<int>(std::count_if(kLoadList.begin(), kLoadList.end(),
                                          [&](int r) { return protocol_.Entry(r).changed; }));
+  writeSteps_ = PlanWrites(std::vector<int>(kLoadList.begin(), kLoadList.end()), false);
   if (count < kDirectWriteLimit) {
-    int result = 0;
-    for (int i = 0; i < count; ++i) {
-      if (NextChangedInLoadList())
-        result = CommitForSave(kLoadList[static_cast<std::size_t>(transferPosition_)]) ? 1 : 0;
-      clock_->Sleep(kWritePause);
-    }
+    const int result = count > 0 && WriteStepsDirectly() ? 1 : 0;
     protocol_.SendControl(6, 3, 3);
     protocol_.SendControl(0, 0, 0);
     return result;
   }
-  if (!CommitForSave(kLoadList[0])) {
+  BeginJournal();
+  if (!TakeWriteStep(writeSteps_[0])) {
     FailSave();
     return 0;
   }
+  transferPosition_ = 1;
   view_->SetTimer(timer_id::kSaveAll, timer_id::kStepPeriodMs);
   BeginModalBox();
   return 1;
@@ -198,20 +193,25 @@ void CMainForm::EndTimedWrite(int boxResult) {
   EndModalBox();
 }
 
+// The progress follows the load list, through which the save goes.
 int CMainForm::SaveAllChangesStep() {
   view_->KillTimer(timer_id::kSaveAll);
-  if (!NextChangedInLoadList()) {
+  if (transferPosition_ >= static_cast<int>(writeSteps_.size())) {
+    EndJournal();
     EndTimedWrite(1);
     AfterWriteCommit();
     return 1;
   }
-  if (!CommitForSave(kLoadList[static_cast<std::size_t>(transferPosition_)])) {
+  const WriteStep& step = writeSteps_[static_cast<std::size_t>(transferPosition_)];
+  if (!TakeWriteStep(step)) {
     protocol_.SendControl(6, 3, 3);
     view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
     EndTimedWrite(2);
     return 0;
   }
-  view_->SetBoxProgress(transferPosition_);
+  ++transferPosition_;
+  const auto at = std::find(kLoadList.begin(), kLoadList.end(), step.reg);
+  view_->SetBoxProgress(static_cast<int>(at - kLoadList.begin()));
   IndicatorStep();
   view_->SetTimer(timer_id::kSaveAll, timer_id::kStepPeriodMs);
   return 1;
@@ -229,37 +229,34 @@ int CMainForm::StartSaveProfile(int& count) {
   PrepareTransfer();
   count = CountChangedInProfile();
   transferCount_ = count;
-  const auto registers = ProfileSaveRegisters(previous_, currentProfile_);
-  if (count < kDirectWriteLimit) {
-    for (int i = 0; i < count; ++i) {
-      if (!NextChangedInProfile()) continue;
-      if (protocol_.CommitRegister(registers[static_cast<std::size_t>(transferPosition_)]) != 1)
-        return 0;
-      clock_->Sleep(kWritePause);
-    }
-    return 1;
-  }
+  writeSteps_ = PlanWrites(ProfileSaveRegisters(previous_, currentProfile_), false);
+  if (count < kDirectWriteLimit) return WriteStepsDirectly() ? 1 : 0;
   indicatorCursor_ = 0;
   protocol_.SendControl(6, 3, 0);
-  if (protocol_.CommitRegister(registers[0]) != 1) {
+  BeginJournal();
+  if (!TakeWriteStep(writeSteps_[0])) {
     FailSave();
     return 0;
   }
+  transferPosition_ = 1;
   view_->SetTimer(timer_id::kSaveProfile, timer_id::kStepPeriodMs);
   BeginModalBox();
   return 1;
 }
 
+// The progress counts the registers written with their own value; the
+// switch-offs before them do not move it.
 int CMainForm::SaveProfileStep() {
   view_->KillTimer(timer_id::kSaveProfile);
   if (currentProfile_ < 0 || currentProfile_ > 3) return 0;
-  const auto registers = ProfileSaveRegisters(previous_, currentProfile_);
-  if (!NextChangedInProfile()) {
+  if (transferPosition_ >= static_cast<int>(writeSteps_.size())) {
+    EndJournal();
     EndTimedWrite(1);
     return 1;
   }
-  if (protocol_.CommitRegister(registers[static_cast<std::size_t>(transferPosition_)]) == 1) {
-    view_->SetBoxProgress(transferCount_ - CountChangedInProfile());
+  if (TakeWriteStep(writeSteps_[static_cast<std::size_t>(transferPosition_)])) {
+    ++transferPosition_;
+    view_->SetBoxProgress(std::min(transferCount_, CommitsTaken()));
     IndicatorStep();
     view_->SetTimer(timer_id::kSaveProfile, timer_id::kStepPeriodMs);
     return 1;

@@ -201,6 +201,14 @@ void CSkinMainForm::ShowStopMessage(const std::wstring& text) {
   ShowStandardBox(Window(), text.c_str());
 }
 
+int CSkinMainForm::AskYesNoCancel(const std::wstring& text) {
+  switch (ShowStandardBox(Window(), text.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST)) {
+    case IDYES: return 1;
+    case IDNO: return 2;
+    default: return 0;
+  }
+}
+
 int CSkinMainForm::RunBox(int kind, const std::wstring& text, int progressRange) {
   box_.SetKind(kind);
   box_.SetFirstLine(L"");

@@ -88,6 +88,7 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void ShowButtonGroupMode(int group, int mode) override;
   void PressProfileTab(int profile) override;
   void ShowStopMessage(const std::wstring& text) override;
+  int AskYesNoCancel(const std::wstring& text) override;
   int RunBox(int kind, const std::wstring& text, int progressRange) override;
   void SetBoxProgress(int position) override;
   std::optional<ProfileEdit> RunProfileEditBox(const std::wstring& name,

@@ -169,6 +169,7 @@ int CIcGM06Vx::CommitRegister(int address) {
   if (!WriteRegister(address, entry.value)) return 0;
   entry.valid = true;
   entry.changed = false;
+  entry.mouseValue = entry.value;
   return 1;
 }
 
@@ -178,10 +179,10 @@ int CIcGM06Vx::WriteThrough(int address, int value) {
   const std::int32_t byte = Byte(value);
   if (!entry.changed && entry.valid && entry.value == byte) return 1;
   if (!WriteRegister(address, byte)) return 0;
-  entry = SRegisterEntry{true, false, byte};
+  entry = SRegisterEntry{true, false, byte, byte};
   return 1;
 }
 
 void CIcGM06Vx::StoreReadValue(int address, int value) {
-  if (InCache(address)) cache_[Index(address)] = SRegisterEntry{true, false, Byte(value)};
+  if (InCache(address)) cache_[Index(address)] = SRegisterEntry{true, false, Byte(value), Byte(value)};
 }

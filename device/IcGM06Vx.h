@@ -32,6 +32,10 @@ struct SRegisterEntry {
   bool valid = false;    // read from the mouse or written to it
   bool changed = false;  // set in the program, not yet written
   std::int32_t value = 0;
+  // What the mouse holds, as far as the program knows: the value last read
+  // or written; meaningful only when valid. A change to `value` leaves it,
+  // so a write can record what it replaces.
+  std::int32_t mouseValue = 0;
 };
 
 class CIcGM06Vx {

@@ -117,5 +117,6 @@ enum TextId : int {
   IDS_CONSUMER_402,  // name of consumer usage 402 (0x192)
   IDS_CONSUMER_404,  // name of consumer usage 404 (0x194)
   IDS_CONSUMER_547,  // name of consumer usage 547 (0x223)
+  IDS_JOURNAL_QUESTION,  // a write to the mouse was cut off: finish (yes), undo (no), later (cancel)
   kTextIdCount
 };

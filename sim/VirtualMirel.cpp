@@ -54,6 +54,8 @@ bool VirtualMirel::SetFeature(const std::uint8_t* report, std::size_t length) {
   ++setCalls_;
   if (keepReports_ && report != nullptr) received_.emplace_back(report, report + length);
   if (TakeOne(faults_.failSets) || !Accept(report, length)) return false;
+  faults_.stopped = faults_.stopped || (faults_.writesBeforeStop == 0 && report[1] == kWrite);
+  if (faults_.stopped) return false;
   const int address = AddressOf(report);
   switch (report[1]) {
     case kRead:
@@ -62,6 +64,7 @@ bool VirtualMirel::SetFeature(const std::uint8_t* report, std::size_t length) {
       return true;
     case kWrite:
       if (address >= kVirtualRegisterCount) return false;
+      if (faults_.writesBeforeStop) --*faults_.writesBeforeStop;
       Write(address, report[3]);
       return true;
     case kControl:
@@ -99,6 +102,10 @@ bool VirtualMirel::SetFault(std::string_view name, int count) {
   else if (name == "wrong-echo-high") faults_.wrongHighEchoes = count;
   else if (name == "fail-open") faults_.failOpens = count;
   else if (name == "latency-ms") faults_.latency = std::chrono::milliseconds(count);
+  else if (name == "stop-after-writes") {
+    faults_.writesBeforeStop = count;
+    faults_.stopped = false;
+  }
   else return false;
   return true;
 }

@@ -37,6 +37,11 @@ struct SVirtualFaults {
   int wrongHighEchoes = 0;
   int failOpens = 0;    // "fail-open": the next N opens fail
   std::chrono::milliseconds latency{0};  // "latency-ms": time each exchange takes
+  // "stop-after-writes": N more register writes land; from the next one on
+  // the mouse answers no set-feature call, as one pulled out (or a program
+  // killed) in the middle of a transfer leaves it. Empty: never.
+  std::optional<int> writesBeforeStop;
+  bool stopped = false;
 };
 
 class VirtualMirel {
@@ -66,7 +71,7 @@ class VirtualMirel {
   void ClearLog();
 
   // Names: "fail-set", "fail-get", "wrong-echo", "wrong-echo-high",
-  // "fail-open", "latency-ms".
+  // "fail-open", "latency-ms", "stop-after-writes".
   // False for an unknown name or a negative count.
   bool SetFault(std::string_view name, int count);
   SVirtualFaults& Faults() { return faults_; }

@@ -165,6 +165,7 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CONSUMER_402, L"Számológép"},
     {IDS_CONSUMER_404, L"Sajátgép"},
     {IDS_CONSUMER_547, L"Webböngésző"},
+    {IDS_JOURNAL_QUESTION, L"Az egér legutóbbi írása nem fejeződött be.\n\nIgen: az írás befejezése. Nem: az előző beállítások visszaállítása. Mégse: döntés később."},
   }},
 };
 

@@ -25,8 +25,9 @@ void Check(bool condition) {
 }
 
 bool KnownFault(const std::string& name) {
-  return name == "fail-set" || name == "fail-get" || name == "wrong-echo" || name == "fail-open" ||
-         name == "latency-ms";
+  return name == "fail-set" || name == "fail-get" || name == "wrong-echo" ||
+         name == "wrong-echo-high" || name == "fail-open" || name == "latency-ms" ||
+         name == "stop-after-writes";
 }
 
 }  // namespace

@@ -169,9 +169,10 @@ TEST_F(MacroUploadScenario, ShorteningAMacroKeepsTheOldBytesAfterItsEnd) {
   EXPECT_EQ(mouse.Register(0xD00), 10);
   EXPECT_EQ(MouseBytes(mouse, 0xD03, 10), shorter);
   EXPECT_EQ(MouseBytes(mouse, 0xD03 + 10, 30), Counting(30, 0x30 + 10));
-  std::vector<int> written;
+  // Switched off first, the length last: it makes the new bytes count.
+  std::vector<int> written{0xD00};
   for (int r = 0xD03; r < 0xD03 + 10; ++r) written.push_back(r);
-  written.push_back(0xD00);  // the length last: it makes the new bytes count
+  written.push_back(0xD00);
   EXPECT_EQ(Addressed(mouse, kWriteCommand), written);
 }
 
@@ -181,8 +182,8 @@ struct DeclinedMacroCase {
 };
 
 // A declined edit stays marked changed; the profile's save, which carries
-// the macro's length, writes the edited bytes too, before the length that
-// makes them count.
+// the macro's length, writes the edited bytes too, between switching the
+// macro off and the length that makes them count.
 TEST_F(MacroUploadScenario, DeclinedMacroEditReachesTheMouseWithTheProfileSave) {
   const DeclinedMacroCase cases[] = {{6, false}, {40, true}};
   for (const DeclinedMacroCase& c : cases) {
@@ -204,8 +205,10 @@ TEST_F(MacroUploadScenario, DeclinedMacroEditReachesTheMouseWithTheProfileSave) 
     EXPECT_EQ(local.mouse.Register(0xD00), c.newLength);
     EXPECT_EQ(local.mouse.Register(0xD01), 0x70);
     EXPECT_EQ(MouseBytes(local.mouse, 0xD03, c.newLength), edited);
-    edits.push_back(0xA6);  // the profile made active
-    EXPECT_EQ(Addressed(local.mouse, kWriteCommand), edits);
+    std::vector<int> written{0xD00};
+    written.insert(written.end(), edits.begin(), edits.end() - 2);
+    written.insert(written.end(), {0xD01, 0xD00, 0xA6});  // then the profile made active
+    EXPECT_EQ(Addressed(local.mouse, kWriteCommand), written);
     for (int r = 0xD00; r < 0xD80; ++r) EXPECT_FALSE(local.form.Protocol().Entry(r).changed) << r;
     if (c.timed) {
       ASSERT_EQ(local.view.boxes.size(), 1u);
@@ -222,9 +225,9 @@ struct FailingWriteCase {
   int timer;
 };
 
-// A write stopped half-way leaves the old length in the mouse, never a new
-// one over old bytes; what was not written stays marked, and the profile's
-// next save finishes the macro.
+// A write stopped half-way leaves the macro switched off (length 0), never
+// a length over bytes it was not written with; what was not written stays
+// marked, and the profile's next save finishes the macro.
 TEST_F(MacroUploadScenario, WriteFailingHalfWayNeverLeavesTheNewLengthAlone) {
   const FailingWriteCase cases[] = {{true, timer_id::kMacroWrite},
                                     {false, timer_id::kSaveProfile}};
@@ -243,7 +246,7 @@ TEST_F(MacroUploadScenario, WriteFailingHalfWayNeverLeavesTheNewLengthAlone) {
     local.form.OnMacroButton(1064);
     if (!c.confirmed) local.form.ApplyProfile();
     EXPECT_EQ(local.view.boxes.back().closedWith, 2);
-    EXPECT_EQ(local.mouse.Register(0xD00), 4);
+    EXPECT_EQ(local.mouse.Register(0xD00), 0);
     EXPECT_EQ(local.mouse.Register(0xD01), 0x50);
     EXPECT_TRUE(local.form.Protocol().Entry(0xD00).changed);
 
@@ -428,7 +431,8 @@ TEST_F(MacroUploadScenario, ScriptWriteBackEndsWithTheClosingCommand) {
   view.editors.push_back(Storing(view, Counting(4, 0x40), 1));
   EXPECT_EQ(rig.form.OnScriptButton(form_id::kGroupScript + kScriptGroup), 1);
   EXPECT_EQ(view.boxes[1].text, L"將變更劇本2，繼續?");
-  EXPECT_EQ(Addressed(mouse, kWriteCommand), (std::vector<int>{0x203, 0x1203}));
+  // Switched off by its low length byte: the high one holds 0 and keeps it.
+  EXPECT_EQ(Addressed(mouse, kWriteCommand), (std::vector<int>{0x1203, 0x203, 0x1203}));
   EXPECT_EQ(mouse.Register(0x1203), 4);
   EXPECT_EQ(mouse.Register(0x203), 0x43);
   EXPECT_EQ(mouse.Controls(), (Controls{{5, 0, 0}, {5, 0, 0}, {0, 0, 0}}));

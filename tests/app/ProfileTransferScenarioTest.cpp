@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -12,6 +13,7 @@
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
 #include "config/UploadArea.h"
+#include "config/WriteOrder.h"
 #include "tests/support/MainFormRig.h"
 #include "tests/support/TestEdition.h"
 
@@ -86,8 +88,9 @@ std::vector<UploadArea> ImportedAreas() {
   return areas;
 }
 
-// Once any of an area's header registers has left its old value, every
-// byte the import brings for it is in the mouse.
+// Once any of an area's header registers has left its old value, the area
+// is switched off (length 0) or every byte the import brings for it is in
+// the mouse.
 void ExpectNoNewHeaderOverOldBytes(FormRig& rig, const RegisterImage& before,
                                    const UploadArea& area) {
   std::vector<int> header{area.lengthLow, area.mode, area.delayUnits};
@@ -95,7 +98,9 @@ void ExpectNoNewHeaderOverOldBytes(FormRig& rig, const RegisterImage& before,
   const bool headerMoved = std::any_of(header.begin(), header.end(), [&](int r) {
     return rig.mouse.Register(r) != before[static_cast<std::size_t>(r)];
   });
-  if (!headerMoved) return;
+  const bool switchedOff = rig.mouse.Register(area.lengthLow) == 0 &&
+                           (area.IsMacro() || rig.mouse.Register(area.lengthHigh) == 0);
+  if (!headerMoved || switchedOff) return;
   const CIcGM06Vx& cache = rig.form.Protocol();
   const int high = area.IsMacro() ? 0 : cache.Entry(area.lengthHigh).value;
   const int count = area.IsMacro() ? area.capacity : cache.Entry(area.lengthLow).value + 256 * high;
@@ -130,8 +135,9 @@ TEST_F(ProfileTransferScenario, ImportFailingHalfWayNeverLeavesANewLengthOverOld
   }
 }
 
-// Each register the file changed is written once; what it left as it was
-// costs no transfer.
+// Each register the file changed is written once with its value, a switch
+// (function code, length) of a unit of several changes once more before
+// that, with 0; what the file left as it was costs no transfer.
 TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
   PrepareSourceProfile(source.mouse);
   source.Load(1);
@@ -144,10 +150,17 @@ TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
     if (r != kProfileRegister && target.form.Protocol().Entry(r).changed) changed.push_back(r);
   ASSERT_EQ(target.form.WriteImportedProfile(), 1);
 
-  std::vector<int> written;
+  std::map<int, std::vector<int>> writes;
   for (const auto& report : target.mouse.ReceivedReports())
-    if (report.size() > 4 && report[1] == 0xDE) written.push_back(report[2] | report[4] << 8);
-  std::sort(written.begin(), written.end());
+    if (report.size() > 4 && report[1] == 0xDE) writes[report[2] | report[4] << 8].push_back(report[3]);
+  std::vector<int> written;
+  for (const auto& [reg, values] : writes) {
+    written.push_back(reg);
+    EXPECT_EQ(values.back(), target.form.Protocol().Entry(reg).value) << reg;
+    if (values.size() == 1) continue;
+    EXPECT_EQ(values, (std::vector<int>{0, values.back()})) << reg;
+    EXPECT_TRUE(UnitOfRegister(reg) && UnitOfRegister(reg)->isSwitch) << reg;
+  }
   EXPECT_EQ(written, changed);
   EXPECT_EQ(target.view.boxes.back().progressRange,
             static_cast<int>(target.form.TransferList().size()));

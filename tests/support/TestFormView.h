@@ -121,6 +121,17 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   // window forwards the change.
   void Type(int id, const std::wstring& text) { SetControlText(id, text); }
   void ShowStopMessage(const std::wstring& text) override { stopMessages.push_back(text); }
+  // Answers the questions in order (1 yes, 2 no, 0 cancel); none left:
+  // cancel. The texts asked are kept.
+  std::deque<int> questionAnswers;
+  std::vector<std::wstring> questions;
+  int AskYesNoCancel(const std::wstring& text) override {
+    questions.push_back(text);
+    if (questionAnswers.empty()) return 0;
+    const int answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+  }
   int RunBox(int kind, const std::wstring& text, int progressRange) override;
   void SetBoxProgress(int position) override;
   std::optional<ProfileEdit> RunProfileEditBox(const std::wstring& name,

@@ -1,0 +1,380 @@
+// Every transfer to the mouse cut off after each of its writes in turn (the
+// virtual mouse stops answering, as when the program is killed or the mouse
+// pulled out): what every button, macro and script of the mouse is left as,
+// and what finishing or undoing the write from its journal makes of it at
+// the next start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/FormIds.h"
+#include "app/WriteJournalFile.h"
+#include "config/ProfileFile.h"
+#include "config/RegisterMap.h"
+#include "config/ScriptMap.h"
+#include "config/UploadArea.h"
+#include "config/WriteJournal.h"
+#include "config/WriteOrder.h"
+#include "tests/support/MainFormRig.h"
+#include "tests/support/TestEdition.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// --- what a unit is left as ---------------------------------------------------
+
+// A button, macro or script as the mouse would play it: its switch (code
+// or length) first, then what that switch makes count. Empty: switched off.
+using UnitState = std::optional<Bytes>;
+
+struct Unit {
+  std::string name;
+  std::function<UnitState(const RegisterImage&)> state;
+  // A script's stretch of old or new bytes while its two-byte length
+  // changes: the same header as `whole`, a length not above it, its bytes.
+  bool allowsShorter = false;
+};
+
+std::uint8_t At(const RegisterImage& image, int reg) { return image[static_cast<std::size_t>(reg)]; }
+
+UnitState AreaState(const RegisterImage& image, const UploadArea& area) {
+  int length = At(image, area.lengthLow);
+  if (area.lengthHigh >= 0) length += 256 * At(image, area.lengthHigh);
+  if (length == 0) return std::nullopt;
+  length = std::min(length, area.capacity + 1);  // beyond the capacity: never equal to a good one
+  Bytes state{static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8),
+              At(image, area.mode), At(image, area.delayUnits)};
+  for (int i = 0; i < length && i < area.capacity; ++i) state.push_back(At(image, area.dataStart + i));
+  return state;
+}
+
+std::vector<Unit> AllUnits() {
+  std::vector<Unit> units;
+  for (int p = 1; p <= 3; ++p) {
+    for (int g = 0; g < kButtonGroupCount; ++g) {
+      units.push_back({"button " + std::to_string(p) + "." + std::to_string(g),
+                       [p, g](const RegisterImage& image) -> UnitState {
+                         const std::uint8_t code = At(image, FunctionCodeRegister(p, g));
+                         if (code == 0) return std::nullopt;
+                         Bytes state{code};
+                         for (int i = 0; i < kButtonParameterCount; ++i)
+                           state.push_back(At(image, ParameterRegister(p, g, i)));
+                         return state;
+                       }});
+    }
+  }
+  for (int m = 0; m < kMacroCount; ++m)
+    units.push_back({"macro " + std::to_string(m),
+                     [m](const RegisterImage& image) { return AreaState(image, *MacroArea(m)); }});
+  for (int s = 0; s < kScriptCount; ++s)
+    units.push_back({"script " + std::to_string(s),
+                     [s](const RegisterImage& image) { return AreaState(image, *ScriptArea(s)); },
+                     true});
+  return units;
+}
+
+int LengthOf(const Bytes& state) { return state[0] + 256 * state[1]; }
+
+// `part` is `whole` played for a shorter length.
+bool IsShorterStretchOf(const Bytes& part, const Bytes& whole) {
+  const int length = LengthOf(part);
+  return length <= LengthOf(whole) && part[2] == whole[2] && part[3] == whole[3] &&
+         std::equal(part.begin() + 4, part.end(), whole.begin() + 4);
+}
+
+void ExpectEachUnitOldNewOrOff(const RegisterImage& now, const RegisterImage& before,
+                               const RegisterImage& after) {
+  for (const Unit& unit : AllUnits()) {
+    const UnitState state = unit.state(now);
+    if (!state || state == unit.state(before) || state == unit.state(after)) continue;
+    const bool shorter = unit.allowsShorter &&
+                         ((unit.state(before) && IsShorterStretchOf(*state, *unit.state(before))) ||
+                          (unit.state(after) && IsShorterStretchOf(*state, *unit.state(after))));
+    EXPECT_TRUE(shorter) << unit.name << " is neither as it was, as it was to become, nor off";
+  }
+}
+
+// --- the transfers ------------------------------------------------------------
+
+Bytes Counting(int count, int first) {
+  Bytes bytes;
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(first + i));
+  return bytes;
+}
+
+void PutMacro(VirtualMirel& mouse, int base, const Bytes& bytes) {
+  mouse.SetRegister(base, static_cast<std::uint8_t>(bytes.size()));
+  mouse.SetRegister(base + 1, 0x50);
+  mouse.SetRegister(base + 2, 1);
+  for (std::size_t i = 0; i < bytes.size(); ++i) mouse.SetRegister(base + 3 + int(i), bytes[i]);
+}
+
+void PutScript(VirtualMirel& mouse, int s, const Bytes& bytes) {
+  const ScriptRegisters& r = kScripts[static_cast<std::size_t>(s)];
+  const int length = static_cast<int>(bytes.size());
+  mouse.SetRegister(r.lengthLow, static_cast<std::uint8_t>(length & 0xFF));
+  mouse.SetRegister(r.lengthHigh, static_cast<std::uint8_t>(length >> 8));
+  for (int i = 0; i < length; ++i) mouse.SetRegister(r.dataStart + i, bytes[std::size_t(i)]);
+}
+
+// Profiles 1 and 2 with key combinations on their buttons, a macro each,
+// button 2 of profile 1 on script 4 (300 bytes).
+void PrepareMouse(VirtualMirel& mouse) {
+  for (int p = 1; p <= 2; ++p) {
+    for (int g = 0; g < 4; ++g) {
+      mouse.SetRegister(FunctionCodeRegister(p, g), 2);
+      for (int i = 0; i < 4; ++i)
+        mouse.SetRegister(ParameterRegister(p, g, i), static_cast<std::uint8_t>(0x04 + g + i));
+    }
+    PutMacro(mouse, MacroBlockBase(p), Counting(6, 0x10 * p));
+  }
+  mouse.SetRegister(FunctionCodeRegister(1, 2), 11);
+  PutScript(mouse, 4, Counting(300, 0xA0));
+}
+
+// Every button of a profile on another function: mouse buttons with their
+// bit, and one more a key combination with other keys.
+void ChangeButtons(CIcGM06Vx& cache, int profile) {
+  for (int g = 0; g < kButtonGroupCount; ++g) {
+    cache.SetCachedValue(FunctionCodeRegister(profile, g), 1);
+    cache.SetCachedValue(ParameterRegister(profile, g, 0), 1 << g);
+    for (int i = 1; i < 4; ++i) cache.SetCachedValue(ParameterRegister(profile, g, i), 0);
+  }
+  cache.SetCachedValue(FunctionCodeRegister(profile, 3), 2);
+  for (int i = 0; i < 4; ++i) cache.SetCachedValue(ParameterRegister(profile, 3, i), 0x20 + i);
+}
+
+// A script editor that stores `bytes`, and the confirmation after it.
+TestFormView::ScriptedEditor Storing(TestFormView& view, Bytes bytes) {
+  return [&view, bytes](const FormView::EditorHandOver& h) {
+    const int units = h.registers->Value(h.delayUnitRegister);
+    EXPECT_EQ(h.store({units, 0x60, bytes}), 1);
+    view.boxAnswers.push_back(1);
+    return 1;
+  };
+}
+
+// Profile 1 of a mouse with other buttons, macros and a shorter script 4.
+const Bytes& ImportedFile() {
+  static const Bytes file = [] {
+    FormRig source;
+    PrepareMouse(source.mouse);
+    PutMacro(source.mouse, MacroBlockBase(1), Counting(90, 0x70));
+    PutMacro(source.mouse, MacroBlockBase(1) + kMacroAreaSize, Counting(3, 0x33));
+    PutScript(source.mouse, 4, Counting(40, 0x01));
+    source.mouse.SetRegister(FunctionCodeRegister(1, 0), 3);
+    source.mouse.SetRegister(ParameterRegister(1, 0, 0), 0xE9);
+    source.Load(1);
+    EXPECT_EQ(source.form.ReadProfileForExport(), 1);
+    return source.FileOf(1);
+  }();
+  return file;
+}
+
+struct TransferCase {
+  const char* name;
+  int profile;
+  std::function<void(FormRig&)> run;
+  // Writes after the journalled ones: an apply makes the profile active
+  // with one register of its own.
+  int unjournalledWrites = 0;
+};
+
+void PrintTo(const TransferCase& c, std::ostream* out) { *out << c.name; }
+
+const TransferCase kTransfers[] = {
+    {"apply behind the box", 1,
+     [](FormRig& rig) {
+       ChangeButtons(rig.form.Protocol(), 1);
+       rig.form.ApplyProfile();
+     },
+     1},
+    {"apply at once", 2,
+     [](FormRig& rig) {
+       CIcGM06Vx& cache = rig.form.Protocol();
+       cache.SetCachedValue(FunctionCodeRegister(2, 1), 1);
+       cache.SetCachedValue(ParameterRegister(2, 1, 0), 0x04);
+       cache.SetCachedValue(ParameterRegister(2, 1, 1), 0);
+       cache.SetCachedValue(ParameterRegister(2, 0, 2), 0x29);  // one register: as it comes
+       rig.form.ApplyProfile();
+     },
+     1},
+    {"save on done", 1,
+     [](FormRig& rig) {
+       ChangeButtons(rig.form.Protocol(), 2);
+       ChangeButtons(rig.form.Protocol(), 3);
+       rig.form.SetUnsaved(1, true);
+       rig.view.boxAnswers.push_back(1);
+       rig.form.OnDone();
+     },
+     1},
+    {"factory restore", 1,
+     [](FormRig& rig) {
+       rig.view.boxAnswers.push_back(1);
+       rig.form.RestoreFactoryProfile();
+     }},
+    {"import", 2,
+     [](FormRig& rig) {
+       ASSERT_EQ(rig.form.ApplyProfileFile(ImportedFile()), 1);
+       rig.form.WriteImportedProfile();
+     }},
+    {"macro write-back", 1,
+     [](FormRig& rig) {
+       rig.view.editors.push_back(Storing(rig.view, Counting(20, 0x90)));
+       rig.form.OnMacroButton(form_id::kGroupMacro + 1);
+     }},
+    {"script write-back with a shorter length", 1,
+     [](FormRig& rig) {
+       rig.view.editors.push_back(Storing(rig.view, Counting(40, 0x01)));
+       rig.form.OnScriptButton(form_id::kGroupScript + 2);
+     }},
+};
+
+int RegisterWrites(const VirtualMirel& mouse) {
+  int writes = 0;
+  for (const auto& report : mouse.ReceivedReports())
+    if (report.size() > 4 && report[1] == 0xDE) ++writes;
+  return writes;
+}
+
+// A rig on the prepared mouse, loaded on the case's profile.
+struct LoadedRig : FormRig {
+  explicit LoadedRig(const TransferCase& c) {
+    PrepareMouse(mouse);
+    Load(c.profile);
+  }
+  std::wstring JournalPath() const {
+    return form.Folders().DataFolder() + L"\\" + CWriteJournalFile::kFileName;
+  }
+};
+
+// What one transfer does to the prepared mouse when nothing cuts it off.
+struct FullRun {
+  RegisterImage before;
+  RegisterImage after;
+  int writes;
+};
+
+FullRun RunWhole(const TransferCase& c) {
+  LoadedRig rig(c);
+  FullRun run{rig.mouse.Registers(), {}, 0};
+  c.run(rig);
+  run.after = rig.mouse.Registers();
+  run.writes = RegisterWrites(rig.mouse);
+  EXPECT_FALSE(rig.files.FileExists(rig.JournalPath())) << "a finished write leaves no journal";
+  return run;
+}
+
+class InterruptedWriteScenario : public ::testing::TestWithParam<TransferCase> {
+ protected:
+  ScopedEdition edition{EditionId::TraditionalChinese};
+};
+
+TEST_P(InterruptedWriteScenario, EveryStopLeavesEachUnitOldNewOrOff) {
+  const TransferCase& c = GetParam();
+  const FullRun whole = RunWhole(c);
+  ASSERT_GT(whole.writes, 0);
+  for (int stop = 0; stop < whole.writes; ++stop) {
+    SCOPED_TRACE(stop);
+    LoadedRig rig(c);
+    rig.mouse.SetFault("stop-after-writes", stop);
+    c.run(rig);
+    ExpectEachUnitOldNewOrOff(rig.mouse.Registers(), whole.before, whole.after);
+    const bool journalled = stop < whole.writes - c.unjournalledWrites;
+    EXPECT_EQ(rig.files.FileExists(rig.JournalPath()), journalled);
+    if (HasFailure()) return;
+  }
+}
+
+// The mouse as a stopped transfer left it, and its journal, met by a new
+// start of the program that answers the offer with `answer`.
+struct Restart : FormRig {
+  Restart(const LoadedRig& stopped, int answer) {
+    for (int r = 0; r < kRegisterCount; ++r) mouse.SetRegister(r, stopped.mouse.Register(r));
+    files = stopped.files;
+    view.questionAnswers.push_back(answer);
+    form.OnInitDialog();
+    view.RunTransfers();
+  }
+};
+
+// Finishing makes every register the transfer wrote what it was to become;
+// undoing brings each unit back or, where the old value was never read,
+// switches it off. Either way the journal is gone and the offer was made
+// once, in the edition's words.
+TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
+  const TransferCase& c = GetParam();
+  const FullRun whole = RunWhole(c);
+  const int journalled = whole.writes - c.unjournalledWrites;
+  for (int stop : {0, journalled / 3, journalled - 1}) {
+    SCOPED_TRACE(stop);
+    LoadedRig stopped(c);
+    stopped.mouse.SetFault("stop-after-writes", stop);
+    c.run(stopped);
+    const auto journal = DecodeWriteJournal(stopped.files.contents[stopped.JournalPath()]);
+    ASSERT_TRUE(journal);
+
+    Restart finished(stopped, 1);
+    ASSERT_EQ(finished.view.questions.size(), 1u);
+    EXPECT_EQ(finished.view.questions[0].substr(0, 4), L"上次寫入");
+    for (const JournalEntry& e : journal->entries)
+      EXPECT_EQ(finished.mouse.Register(e.reg), At(whole.after, e.reg)) << std::hex << e.reg;
+    EXPECT_FALSE(finished.files.FileExists(stopped.JournalPath()));
+    EXPECT_EQ(finished.form.Page(), 3);
+
+    Restart undone(stopped, 2);
+    for (const Unit& unit : AllUnits()) {
+      const UnitState state = unit.state(undone.mouse.Registers());
+      EXPECT_TRUE(!state || state == unit.state(whole.before)) << unit.name;
+    }
+    for (const JournalEntry& e : journal->entries) {
+      if (!UnitOfRegister(e.reg) && e.before) {
+        EXPECT_EQ(undone.mouse.Register(e.reg), *e.before);
+      }
+    }
+    EXPECT_FALSE(undone.files.FileExists(stopped.JournalPath()));
+
+    Restart later(stopped, 0);
+    EXPECT_EQ(later.mouse.Registers(), stopped.mouse.Registers());
+    EXPECT_TRUE(later.files.FileExists(stopped.JournalPath()));
+  }
+}
+
+// A journal of another mouse, or a file that is no journal, is neither
+// offered nor touched: the program loads the mouse as always.
+TEST(JournalAtStart, AForeignOrBadJournalIsLeftAlone) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  const std::pair<const char*, Bytes> cases[] = {
+      {"another controller version", EncodeWriteJournal({{0x3E71, 0x0A24, 0x0705}, {{8, 1, 2}}})},
+      {"another product", EncodeWriteJournal({{0x3E71, 0x0A25, 0x0704}, {{8, 1, 2}}})},
+      {"no journal", Bytes{'M', 'i', 'r', 'e', 'l', '\n'}},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    LoadedRig earlier(kTransfers[0]);
+    earlier.files.Put(earlier.JournalPath(), bytes);
+    Restart restart(earlier, 1);
+    EXPECT_TRUE(restart.view.questions.empty());
+    EXPECT_EQ(restart.files.contents[earlier.JournalPath()], bytes);
+    EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
+    EXPECT_EQ(restart.form.Page(), 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, InterruptedWriteScenario, ::testing::ValuesIn(kTransfers),
+                         [](const ::testing::TestParamInfo<TransferCase>& test) {
+                           std::string name;
+                           for (const char* p = test.param.name; *p != 0; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
+
+}  // namespace
