@@ -64,7 +64,7 @@ void CSkinMainForm::ShowPage(int page) {
   // The window takes the page's size as well as its shape: a layered
   // window's pixels outside its region can still reach the screen.
   const int shape = page == 3 ? kSettingsRegion : kSmallPageRegion;
-  const SIZE size = PictureSize(LoadPicture(shape).Get());
+  const SIZE size = PictureShape(shape).size;
   if (size.cx > 0) {
     SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
