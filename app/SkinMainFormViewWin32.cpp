@@ -27,9 +27,13 @@ bool IsFunctionList(int id) {
 
 void CSkinMainForm::SetTimer(int id, int periodMs) {
   ::SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), nullptr);
+  pacing_.Armed(id);
 }
 
-void CSkinMainForm::KillTimer(int id) { ::KillTimer(Window(), static_cast<UINT_PTR>(id)); }
+void CSkinMainForm::KillTimer(int id) {
+  ::KillTimer(Window(), static_cast<UINT_PTR>(id));
+  pacing_.Killed(id);
+}
 
 // Controls of the settings page are on screen only on page 3; the
 // no-mouse and loading pages show only their own controls.

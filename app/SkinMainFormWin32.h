@@ -20,10 +20,12 @@
 #include "app/MainForm.h"
 #include "app/MainFormControlsWin32.h"
 #include "app/MessageBoxPortWin32.h"
+#include "app/PacedTimerResolution.h"
 #include "app/ProfileLooksView.h"
 #include "app/FileSystemWin32.h"
 #include "app/SettingsStoreWin32.h"
 #include "app/ShellWin32.h"
+#include "app/TimerResolutionWin32.h"
 #include "editor/SkinScriptDlgExWin32.h"
 #include "platform/SystemClock.h"
 #include "skin/MainFrameDlgEx.h"
@@ -137,6 +139,8 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   CEditorOptions editorOptions_{editorValues_};
   CMessageBoxPort editorMessages_;
   CSkinScriptDlgEx editor_{editorOptions_, editorMessages_};
+  CTimerResolutionWin32 timerResolution_;
+  CPacedTimerResolution pacing_{timerResolution_};
   std::unique_ptr<CMainForm> logic_;
   CMainFrameDlgEx* frame_ = nullptr;
 
