@@ -41,6 +41,9 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   CSkinMainForm();
 
   bool AlreadyRunning() const { return mutex_.AlreadyRunning(); }
+  // Chooses the mouse backend (telling of a virtual mouse's bad settings)
+  // and returns the page the frame is to open with.
+  int ChooseDevices();
   void SetFrame(CMainFrameDlgEx* frame) { frame_ = frame; }
 
  protected:
