@@ -77,6 +77,12 @@ void CSkinMainForm::ShowPage(int page) {
   if (region) SetWindowRgn(Window(), region.Release(), TRUE);
   for (const auto& [id, wanted] : wanted_) ApplyVisibility(id);
   InvalidateRect(Window(), nullptr, TRUE);
+  // Both windows show the new page at once. Left to the message loop, each
+  // would keep showing the old page where it was just moved to until the
+  // work that follows a page change is done.
+  constexpr UINT kNow = RDW_UPDATENOW | RDW_ALLCHILDREN;
+  if (frame_ != nullptr) RedrawWindow(frame_->Window(), nullptr, nullptr, kNow);
+  RedrawWindow(Window(), nullptr, nullptr, kNow);
 }
 
 void CSkinMainForm::EnableControl(int id, bool enable) {
