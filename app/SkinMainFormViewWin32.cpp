@@ -71,7 +71,7 @@ void CSkinMainForm::ShowPage(int page) {
   const SIZE size = PictureShape(shape).size;
   if (size.cx > 0) {
     SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   CRegion region = RegionFromPicture(shape);
   if (region) SetWindowRgn(Window(), region.Release(), TRUE);
