@@ -84,6 +84,10 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   // a mouse that does not answer are waited on the identify timer), then
   // loading, or on the no-mouse page.
   void ConnectDevice();
+  // The page to open with, before the form is built: loading when a mouse
+  // is there to load from, so the no-mouse page never shows while it is
+  // being found and opened; else the no-mouse page.
+  static int FirstPage(HidPort& hid);
   // A tick of the identify timer: the next identification attempts.
   void ContinueIdentification();
   void ResetAfterDeviceLoss();

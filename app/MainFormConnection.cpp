@@ -21,6 +21,11 @@ std::wstring SelectionEntry(std::uint16_t version, const char16_t* product) {
 
 }  // namespace
 
+int CMainForm::FirstPage(HidPort& hid) {
+  CHidClient client(hid);
+  return client.CreateDeviceTable(kMouseIds, 2, kMinVersion, kMaxVersion) > 0 ? 2 : 0;
+}
+
 int CMainForm::BuildDeviceTable() {
   return hidClient_.CreateDeviceTable(kMouseIds.data(), static_cast<int>(kMouseIds.size()),
                                       kMinMouseVersion, kMaxMouseVersion);

@@ -5,6 +5,7 @@
 #include "app/FormIds.h"
 #include "editions/Edition.h"
 #include "skin/DropDownList.h"
+#include "skin/Pictures.h"
 
 namespace {
 
@@ -126,9 +127,8 @@ void SMainFormControls::BuildList(HWND form, int group, HFONT font) {
 void SMainFormControls::ShowGroupMode(HWND form, int group, int mode) {
   const int frame = 244 + 7 * group + (mode == 0 ? 0 : mode == 1 ? 1 : 2);
   HWND frameWindow = GetDlgItem(form, form_id::kGroupFrames + group);
-  HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(frame), IMAGE_BITMAP, 0,
-                              0, LR_SHARED);
-  SendMessageW(frameWindow, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+  SendMessageW(frameWindow, STM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(SharedPicture(frame)));
   const int title = (mode == 0 ? 452 : 476) + 4 * group;
   titles[static_cast<std::size_t>(group)].SetLookPictures(title, title + 1, title + 2, title + 3);
 }

@@ -65,6 +65,7 @@ bool CMirelApp::InitInstance() {
     } else if (form.AlreadyRunning()) {
       ShowMessage(nullptr, MessageNumberOf(IDS_ALREADY_OPEN));
     } else {
+      frame.SetFirstPage(CMainFrameDlgEx::kFirstPage + form.ChooseDevices());
       frame.DoModal(nullptr);
     }
   }

@@ -3,6 +3,7 @@
 // profile with its name under it.
 #include "app/FormIds.h"
 #include "app/SkinMainFormWin32.h"
+#include "skin/Pictures.h"
 
 namespace {
 
@@ -103,10 +104,8 @@ void CSkinMainForm::ShowBigPreview(const std::wstring& picturePath) {
 }
 
 void CSkinMainForm::ShowDefaultBigPicture(int picture) {
-  HANDLE bitmap = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(picture), IMAGE_BITMAP,
-                             0, 0, LR_SHARED);
   SendMessageW(Item(kDefaultBigPicture), STM_SETIMAGE, IMAGE_BITMAP,
-               reinterpret_cast<LPARAM>(bitmap));
+               reinterpret_cast<LPARAM>(SharedPicture(picture)));
   ShowControl(kBigPreview, false);
   ShowControl(kDefaultBigPicture, true);
 }

@@ -27,9 +27,13 @@ bool IsFunctionList(int id) {
 
 void CSkinMainForm::SetTimer(int id, int periodMs) {
   ::SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), nullptr);
+  pacing_.Armed(id);
 }
 
-void CSkinMainForm::KillTimer(int id) { ::KillTimer(Window(), static_cast<UINT_PTR>(id)); }
+void CSkinMainForm::KillTimer(int id) {
+  ::KillTimer(Window(), static_cast<UINT_PTR>(id));
+  pacing_.Killed(id);
+}
 
 // Controls of the settings page are on screen only on page 3; the
 // no-mouse and loading pages show only their own controls.
@@ -64,15 +68,21 @@ void CSkinMainForm::ShowPage(int page) {
   // The window takes the page's size as well as its shape: a layered
   // window's pixels outside its region can still reach the screen.
   const int shape = page == 3 ? kSettingsRegion : kSmallPageRegion;
-  const SIZE size = PictureSize(LoadPicture(shape).Get());
+  const SIZE size = PictureShape(shape).size;
   if (size.cx > 0) {
     SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   CRegion region = RegionFromPicture(shape);
   if (region) SetWindowRgn(Window(), region.Release(), TRUE);
   for (const auto& [id, wanted] : wanted_) ApplyVisibility(id);
   InvalidateRect(Window(), nullptr, TRUE);
+  // Both windows show the new page at once. Left to the message loop, each
+  // would keep showing the old page where it was just moved to until the
+  // work that follows a page change is done.
+  constexpr UINT kNow = RDW_UPDATENOW | RDW_ALLCHILDREN;
+  if (frame_ != nullptr) RedrawWindow(frame_->Window(), nullptr, nullptr, kNow);
+  RedrawWindow(Window(), nullptr, nullptr, kNow);
 }
 
 void CSkinMainForm::EnableControl(int id, bool enable) {

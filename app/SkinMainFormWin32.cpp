@@ -70,12 +70,17 @@ void CSkinMainForm::RecordTemplateVisibility() {
   }
 }
 
-BOOL CSkinMainForm::OnInitDialog() {
-  CSkinFrameDlg::OnInitDialog();
-  CreateFonts();
+int CSkinMainForm::ChooseDevices() {
   std::string problems;
   hid_ = ChooseHidBackend(clock_, problems);
   if (!problems.empty()) ShowVirtualMouseProblems(problems);
+  return CMainForm::FirstPage(*hid_);
+}
+
+BOOL CSkinMainForm::OnInitDialog() {
+  CSkinFrameDlg::OnInitDialog();
+  CreateFonts();
+  if (hid_ == nullptr) ChooseDevices();
   controls_.Build(Window(), groupFont_.Get());
   for (int group = 0; group < form_id::kGroupCount; ++group) {
     SetWindowPos(Item(form_id::kGroupFrames + group), HWND_BOTTOM, 0, 0, 0, 0,
@@ -186,7 +191,9 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
   }
   switch (message) {
     case WM_TIMER:
+      pacing_.BeginTick();
       logic_->OnTimer(static_cast<int>(wParam));
+      pacing_.EndTick();
       return TRUE;
     case WM_DEVICECHANGE:
       logic_->OnDeviceChange(static_cast<int>(wParam));

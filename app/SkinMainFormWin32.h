@@ -20,10 +20,12 @@
 #include "app/MainForm.h"
 #include "app/MainFormControlsWin32.h"
 #include "app/MessageBoxPortWin32.h"
+#include "app/PacedTimerResolution.h"
 #include "app/ProfileLooksView.h"
 #include "app/FileSystemWin32.h"
 #include "app/SettingsStoreWin32.h"
 #include "app/ShellWin32.h"
+#include "app/TimerResolutionWin32.h"
 #include "editor/SkinScriptDlgExWin32.h"
 #include "platform/SystemClock.h"
 #include "skin/MainFrameDlgEx.h"
@@ -39,6 +41,9 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   CSkinMainForm();
 
   bool AlreadyRunning() const { return mutex_.AlreadyRunning(); }
+  // Chooses the mouse backend (telling of a virtual mouse's bad settings)
+  // and returns the page the frame is to open with.
+  int ChooseDevices();
   void SetFrame(CMainFrameDlgEx* frame) { frame_ = frame; }
 
  protected:
@@ -138,6 +143,8 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   CEditorOptions editorOptions_{editorValues_};
   CMessageBoxPort editorMessages_;
   CSkinScriptDlgEx editor_{editorOptions_, editorMessages_};
+  CTimerResolutionWin32 timerResolution_;
+  CPacedTimerResolution pacing_{timerResolution_};
   std::unique_ptr<CMainForm> logic_;
   CMainFrameDlgEx* frame_ = nullptr;
 

@@ -69,7 +69,7 @@ void CMainFrameDlgEx::PlaceOnScreen() {
 
 void CMainFrameDlgEx::SetBackground(int pictureId) {
   if (Background() == kPlaceholder) {
-    pictureId = kFirstPage;
+    pictureId = firstPage_;
   } else if (pictureId == Background()) {
     return;
   }

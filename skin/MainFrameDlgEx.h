@@ -18,6 +18,8 @@ class CMainFrameDlgEx : public CSkinBGDlg {
 
   // The page picture 151 + page; asking again for the shown one does nothing.
   void SetBackground(int pictureId) override;
+  // The page picture the frame opens with (151 unless set before it opens).
+  void SetFirstPage(int pictureId) { firstPage_ = pictureId; }
   void LockTitleButtons(bool lock) override;
   // The form shown on the frame, moved with it; created as a window owned
   // by the frame when the frame opens.
@@ -46,5 +48,6 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   CWndShadow shadow_;
   CFont font_;
   CSkinFrameDlg* content_ = nullptr;
+  int firstPage_ = kFirstPage;
   BOOL dragFullWindows_ = FALSE;
 };

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "skin/BoxTexts.h"
+#include "skin/Pictures.h"
 #include "skin/SkinIds.h"
 
 namespace {
@@ -111,10 +112,8 @@ void CSkinDlgEx::OpenPanel() {
 
 // One whole picture, stretched to the place the preview takes.
 void CSkinDlgEx::ShowDefaultPicture() {
-  HANDLE picture = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(defaultPicture_),
-                              IMAGE_BITMAP, 0, 0, LR_SHARED);
   SendDlgItemMessageW(Window(), IDC_DEFAULT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
-                      reinterpret_cast<LPARAM>(picture));
+                      reinterpret_cast<LPARAM>(SharedPicture(defaultPicture_)));
 }
 
 // The chosen picture when it can be shown, else the default one.

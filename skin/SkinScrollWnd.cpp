@@ -60,7 +60,7 @@ bool CSkinScrollWnd::Attach(int pictureId, HWND dialog, int id) {
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
   if (!MakeWindows(dialog, id, place)) return false;
   Sync();
-  SetTimer(frame_, kSyncTimer, kSyncMs, nullptr);
+  if (GetWindowLongPtrW(frame_, GWL_STYLE) & WS_VISIBLE) SetTimer(frame_, kSyncTimer, kSyncMs, nullptr);
   return true;
 }
 
@@ -146,6 +146,14 @@ LRESULT CSkinScrollWnd::FrameMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
       if (wParam == kSyncTimer) Sync();
       return 0;
+    case WM_SHOWWINDOW:
+      if (wParam != 0) {
+        Sync();
+        SetTimer(frame_, kSyncTimer, kSyncMs, nullptr);
+      } else {
+        KillTimer(frame_, kSyncTimer);
+      }
+      break;
     case WM_SIZE:
       Layout();
       return 0;

@@ -2,8 +2,9 @@
 // class "ScrollBarFrame" takes the list box's place and id; inside it a
 // "limitation" window (id 7000) shows the list box without the strip where
 // its own scroll bars are, and two CSkinScrollBar controls (7001 vertical,
-// 7002 horizontal) stand in for them. Every half second, and after every
-// scroll, the bars take over the list box's range, page and position.
+// 7002 horizontal) stand in for them. Every half second while the frame is
+// shown, when it is shown, and after every scroll, the bars take over the
+// list box's range, page and position; a hidden frame wakes nobody.
 //
 // The dialog keeps talking to the list through its id: list-box messages
 // sent to the frame reach the list box, and the list box's notifications

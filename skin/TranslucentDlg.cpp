@@ -36,7 +36,7 @@ void CTranslucentDlg::SetBackground(int pictureId) {
     const int cx = (rect.left + rect.right) / 2;
     const int cy = (rect.top + rect.bottom) / 2;
     SetWindowPos(Window(), nullptr, cx - pictureSize_.cx / 2, cy - pictureSize_.cy / 2,
-                 pictureSize_.cx, pictureSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+                 pictureSize_.cx, pictureSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   // The window owns the region once it is set; a missing picture leaves
   // the window rectangular.

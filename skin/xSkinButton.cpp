@@ -35,14 +35,15 @@ bool CxSkinButton::Attach(HWND dialog, int id) {
 }
 
 bool CxSkinButton::SetLookPictures(int normal, int pressed, int hover, int disabled) {
-  pictures_[kStateNormal] = LoadPicture(normal);
-  pictures_[kStatePressed] = LoadPicture(pressed);
-  pictures_[kStateHover] = LoadPicture(hover);
-  pictures_[kStateDisabled] = LoadPicture(disabled != 0 ? disabled : normal);
+  ids_[kStateNormal] = normal;
+  ids_[kStatePressed] = pressed;
+  ids_[kStateHover] = hover;
+  ids_[kStateDisabled] = disabled != 0 ? disabled : normal;
+  for (CBitmap& picture : pictures_) picture.Reset();
   if (window_ == nullptr) return false;
   InvalidateRect(window_, nullptr, FALSE);
-  if (!pictures_[kStateNormal]) return false;
-  const SIZE size = PictureSize(pictures_[kStateNormal].Get());
+  const SIZE size = PictureShape(normal).size;
+  if (size.cx == 0) return false;
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CRegion shape = RegionFromPicture(normal);
   if (shape) SetWindowRgn(window_, shape.Release(), TRUE);
@@ -54,8 +55,16 @@ int CxSkinButton::State() const {
   return SkinButtonState(IsWindowEnabled(window_) != FALSE, pressed, checked_, hover_.Hover());
 }
 
+// A state's picture is decoded when the button first shows that state:
+// most buttons are never pressed, many never disabled.
+HBITMAP CxSkinButton::Picture(int state) {
+  CBitmap& picture = pictures_[state];
+  if (!picture && ids_[state] != 0) picture = LoadPicture(ids_[state]);
+  return picture.Get();
+}
+
 void CxSkinButton::DrawPicture(HDC dc, const RECT& rect, int state) {
-  HBITMAP picture = pictures_[state].Get();
+  HBITMAP picture = Picture(state);
   if (picture == nullptr) {
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
     return;

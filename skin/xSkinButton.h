@@ -38,9 +38,11 @@ class CxSkinButton {
   LRESULT Repainting(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   void DrawPicture(HDC dc, const RECT& rect, int state);
+  HBITMAP Picture(int state);
   int State() const;
 
   HWND window_ = nullptr;
+  int ids_[4] = {};
   CBitmap pictures_[4];
   CHoverTracker hover_;
   bool checked_ = false;

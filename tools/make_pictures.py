@@ -3,8 +3,9 @@
 
 usage: make_pictures.py <edition> <output folder>
 
-Writes <id>.bmp (24-bit) for bitmaps, <id>.ico for icons and Pictures.rc
-naming them all. Shapes are drawn four times larger and reduced, so edges
+Writes <id>.png (24-bit colour) for bitmaps, <id>.ico for icons and
+Pictures.rc naming them all. The program keeps the pictures compressed as
+PNG resources and decodes only those it shows. Shapes are drawn four times larger and reduced, so edges
 are smooth; shaped windows get a crisp outline in the outside colour
 RGB(160,160,160), which is kept out of every inside pixel.
 
@@ -724,9 +725,9 @@ def main():
             img.save(os.path.join(out, name), sizes=sizes)
             lines.append(f'{picture} ICON "{name}"')
         else:
-            name = f"{picture}.bmp"
-            img.save(os.path.join(out, name))
-            lines.append(f'{picture} BITMAP "{name}"')
+            name = f"{picture}.png"
+            img.convert("RGB").save(os.path.join(out, name), optimize=True)
+            lines.append(f'{picture} PNG "{name}"')
     with open(os.path.join(out, "Pictures.rc"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

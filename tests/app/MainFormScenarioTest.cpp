@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "app/FormIds.h"
 #include "app/MemorySettingsStore.h"
@@ -375,6 +376,35 @@ TEST_F(MainFormScenario, UnpluggingDuringTheLoadStopsItAndShowsTheNoMousePage) {
   EXPECT_FALSE(form.Busy());
   EXPECT_EQ(form.Page(), 0);
   EXPECT_EQ(view.RunTimers(), 0);
+}
+
+// The page the frame opens with, before the form and its connect run:
+// the no-mouse page only when no mouse of ours is there.
+TEST(MainFormFirstPage, LoadingWhenOurMouseIsThereElseNoMouse) {
+  struct Case {
+    const char* name;
+    std::optional<SVirtualMouseDescription> mouse;
+    bool plugged;
+    int page;
+  };
+  const Case cases[] = {
+      {"no mouse", std::nullopt, true, 0},
+      {"our mouse", SVirtualMouseDescription{}, true, 2},
+      {"our second model", SVirtualMouseDescription{.vendorId = 0x5D93, .productId = 0x46B8}, true, 2},
+      {"our mouse, unplugged", SVirtualMouseDescription{}, false, 0},
+      {"another make's mouse", SVirtualMouseDescription{.vendorId = 0x1234, .productId = 0x5678}, true, 0},
+      {"a firmware too new", SVirtualMouseDescription{.version = 0x0712}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualClock clock;
+    VirtualHidBackend hid{clock};
+    if (c.mouse) {
+      VirtualMirel& mouse = hid.AddMouse(*c.mouse);
+      if (!c.plugged) hid.SetPlugged(mouse, false);
+    }
+    EXPECT_EQ(CMainForm::FirstPage(hid), c.page);
+  }
 }
 
 TEST_F(MainFormScenario, PluggingInOnTheNoMousePageConnectsAndLoads) {

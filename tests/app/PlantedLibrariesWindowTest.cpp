@@ -25,7 +25,7 @@ constexpr int kFirstTab = 1011;
 // The file-name box of the system's open-file dialog.
 constexpr int kOpenFileName = 1148;
 const wchar_t* const kPlanted[] = {L"msimg32.dll", L"comctl32.dll", L"gdiplus.dll",
-                                   L"comdlg32.dll"};
+                                   L"comdlg32.dll", L"winmm.dll"};
 
 fs::path Marker(const fs::path& library) { return fs::path(library.wstring() + L".loaded"); }
 

@@ -96,6 +96,20 @@ TEST_F(SkinScrollWndWindowTest, BarTakesTheListsRangeAndItsThumbFollowsTheList) 
   EXPECT_GT(ThumbPixels(), before);
 }
 
+// A hidden wrapper keeps no half-second check running; shown again, its
+// bars catch up with the list at once.
+TEST_F(SkinScrollWndWindowTest, HiddenBarsWaitAndCatchUpWhenShown) {
+  ShowWindow(wrapper_.Window(), SW_HIDE);
+  SendMessageW(wrapper_.List(), LB_SETTOPINDEX, 10, 0);
+  Pump(700);
+  EXPECT_EQ(wrapper_.Vertical().Range().pos, 0);
+  ShowWindow(wrapper_.Window(), SW_SHOW);
+  EXPECT_EQ(wrapper_.Vertical().Range().pos, 10);
+  SendMessageW(wrapper_.List(), LB_SETTOPINDEX, 5, 0);
+  Pump(700);
+  EXPECT_EQ(wrapper_.Vertical().Range().pos, 5);
+}
+
 TEST_F(SkinScrollWndWindowTest, BarScrollsTheList) {
   HWND bar = wrapper_.Vertical().Window();
   RECT rect;

@@ -6,6 +6,12 @@
 void TestFormView::SetTimer(int id, int periodMs) {
   timerPeriods[id] = periodMs;
   timers_[id] = Timer{periodMs, clock_.Now() + Clock::Duration(periodMs), sequence_++};
+  if (pacing != nullptr) pacing->Armed(id);
+}
+
+void TestFormView::KillTimer(int id) {
+  timers_.erase(id);
+  if (pacing != nullptr) pacing->Killed(id);
 }
 
 bool TestFormView::FireNext() {
@@ -24,7 +30,9 @@ bool TestFormView::FireNext() {
   next->second.sequence = sequence_++;
   ++ticksFired;
   ++ticksById[id];
+  if (pacing != nullptr) pacing->BeginTick();
   if (onTimer) onTimer(id);
+  if (pacing != nullptr) pacing->EndTick();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/FormView.h"
+#include "app/PacedTimerResolution.h"
 #include "platform/VirtualClock.h"
 
 class TestFormView : public FormView, private KeyFieldView, private KeyboardState {
@@ -39,6 +40,9 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   std::function<void(int id)> onTimer;
   // Where an edit's change notification goes (the form's edit handler).
   std::function<void(int id)> onTextChange;
+  // Told of every timer armed and killed and of each tick, as the
+  // program's window tells it; none when null.
+  CPacedTimerResolution* pacing = nullptr;
 
   // Fires due timers in time order until none is set or `limit` ticks ran;
   // returns the number fired.
@@ -94,7 +98,7 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   bool Shown(int id) const { return shown.count(id) != 0 && shown.at(id); }
 
   void SetTimer(int id, int periodMs) override;
-  void KillTimer(int id) override { timers_.erase(id); }
+  void KillTimer(int id) override;
   void ShowPage(int page) override { pages.push_back(page); }
   void EnableControl(int id, bool enable) override { enabled[id] = enable; }
   void ShowControl(int id, bool show) override { shown[id] = show; }

@@ -23,7 +23,7 @@ def draw_all():
 
 
 def load(edition, picture):
-    return Image.open(os.path.join(OUT, edition, f"{picture}.bmp")).convert("RGB")
+    return Image.open(os.path.join(OUT, edition, f"{picture}.png")).convert("RGB")
 
 
 class PictureRules(unittest.TestCase):
