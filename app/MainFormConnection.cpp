@@ -23,7 +23,10 @@ std::wstring SelectionEntry(std::uint16_t version, const char16_t* product) {
 
 int CMainForm::FirstPage(HidPort& hid) {
   CHidClient client(hid);
-  return client.CreateDeviceTable(kMouseIds, 2, kMinVersion, kMaxVersion) > 0 ? 2 : 0;
+  return client.CreateDeviceTable(kMouseIds.data(), static_cast<int>(kMouseIds.size()),
+                                  kMinMouseVersion, kMaxMouseVersion) > 0
+             ? 2
+             : 0;
 }
 
 int CMainForm::BuildDeviceTable() {

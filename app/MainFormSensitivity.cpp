@@ -28,11 +28,11 @@ void CMainForm::ShowLevelPictures(int level) {
 
 void CMainForm::ShowSensitivity() {
   const SensitivityRegisters regs = SensitivityRegistersOf(currentProfile_);
-  const auto level = ActiveSensitivityLevel(
+  const auto active = ActiveSensitivityLevel(
       static_cast<std::uint8_t>(protocol_.Entry(regs.level).value));
-  if (level) {
-    ShowLevelPictures(*level);
-    currentLevel_ = *level;
+  if (active) {
+    ShowLevelPictures(*active);
+    currentLevel_ = *active;
     ApplyLevelEnable(true);
   }
   const int step = SensitivityStep(generation_);

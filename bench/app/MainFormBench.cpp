@@ -10,7 +10,7 @@
 namespace {
 
 int FeatureCalls(const FormRig& rig) {
-  return static_cast<int>(rig.mouse.ReceivedReports().size()) + rig.mouse.GetCalls();
+  return static_cast<int>(rig.mouse.ReceivedReports().size() + rig.mouse.GetCalls());
 }
 
 void BM_ConfigurationLoad(benchmark::State& state) {
