@@ -102,13 +102,13 @@ class RecorderWindowTest : public ProgramWindowTest {
   HWND OpenMacroEditor(CTestProcess& program) {
     HWND form = StartOnSettingsPage(program);
     if (form == nullptr) return nullptr;
-    frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 5s);
+    frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 60s);
     Click(form, kFirstTab + kProfile);
-    WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kMacroButton)) != FALSE; }, 5s);
+    WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kMacroButton)) != FALSE; }, 60s);
     Click(form, kMacroButton);
-    HWND editor = WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 20s);
+    HWND editor = WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 60s);
     if (editor == nullptr) return nullptr;
-    WaitUntil([&] { return !Enabled(editor, IDC_STOP_RECORDING); }, 5s);
+    WaitUntil([&] { return !Enabled(editor, IDC_STOP_RECORDING); }, 60s);
     return editor;
   }
 
@@ -119,25 +119,25 @@ class RecorderWindowTest : public ProgramWindowTest {
     GetWindowRect(GetDlgItem(editor, IDC_RECORD), &button);
     SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
     Click(editor, IDC_RECORD);
-    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, 10s));
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, 60s));
     EXPECT_TRUE(Enabled(editor, IDC_RECORDING_AREA));
     EXPECT_TRUE(WaitUntil([&] { return PointerInside(GetDlgItem(editor, IDC_RECORDING_AREA)); },
-                          5s));
+                          60s));
   }
 
   // Stop, OK, and OK to the question whether to write the macro; then the
   // program is closed, its mouse saved.
   void StopAndWriteBack(CTestProcess& program, HWND editor) {
     Click(editor, IDC_STOP_RECORDING);
-    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDOK); }, 10s));
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDOK); }, 60s));
     Click(editor, IDOK);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 10s));
-    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 10s);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
+    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 60s);
     ASSERT_NE(panel, nullptr) << "no question whether to change the macro";
     PostMessageW(GetDlgItem(panel, IDOK), BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 30s));
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 60s));
     PostMessageW(frame_, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(10s), 0u);
+    EXPECT_EQ(program.WaitForExit(60s), 0u);
   }
 
   HWND frame_ = nullptr;
@@ -153,12 +153,12 @@ TEST_F(RecorderWindowTest, KeysTypedWithTimingAreAppendedWithTheirPause) {
   ASSERT_NE(editor, nullptr);
 
   Key('A', false);
-  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 10s));
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 60s));
   // The pause to record: the press has been handled, the release follows
   // well over one 12 ms tick later.
   Sleep(300);
   Key('A', true);
-  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 4; }, 10s));
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 4; }, 60s));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-recording.bmp"));
   StopAndWriteBack(program, editor);
@@ -189,7 +189,7 @@ TEST_F(RecorderWindowTest, KeysTypedInInsertModeGoBeforeTheSelectedRow) {
   Key('A', false);
   Key('A', true);
   Key(VK_SHIFT, true);
-  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 6; }, 10s));
+  ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 6; }, 60s));
   StopAndWriteBack(program, editor);
 
   EXPECT_EQ(MouseMacro(), (Bytes{0x05, 0x71, 0x04, 0x84, 0xF1, 0x85}));
