@@ -20,7 +20,8 @@ struct FileToWrite {
 // to write), then the profile file; when the profile file fails, the old
 // attachment is put back. An interruption between the two leaves the new
 // attachment beside the old profile file, never the other way round.
-// `keptAttachmentSize` bounds the old attachment read for putting back.
+// `keptAttachmentSize` bounds the old attachment read for putting back;
+// a larger one, which the program never writes, is not put back.
 FileWriteStatus WriteFilePair(CFileSystem& files, const FileToWrite& profileFile,
                             const std::wstring& attachmentPath,
                             const std::optional<std::vector<std::uint8_t>>& attachment,
