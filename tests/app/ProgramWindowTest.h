@@ -56,7 +56,10 @@ class ProgramWindowTest : public ::testing::Test {
 
   // Starts an edition and waits for its settings page; the form window.
   HWND StartOnSettingsPage(CTestProcess& program) {
-    if (!program.Started()) return nullptr;
+    if (!program.Started()) {
+      ADD_FAILURE() << "the program was not started, error " << program.StartError();
+      return nullptr;
+    }
     return WaitForWindowWithControl(program.Id(), kFirstTab, std::chrono::seconds(60));
   }
 

@@ -118,6 +118,9 @@ class RecorderWindowTest : public ProgramWindowTest {
     RECT button;
     GetWindowRect(GetDlgItem(editor, IDC_RECORD), &button);
     SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    // The program moves the pointer on from where it is: it must see it
+    // on the button first.
+    ASSERT_TRUE(WaitUntil([&] { return PointerInside(GetDlgItem(editor, IDC_RECORD)); }, 60s));
     Click(editor, IDC_RECORD);
     ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, 60s));
     EXPECT_TRUE(Enabled(editor, IDC_RECORDING_AREA));

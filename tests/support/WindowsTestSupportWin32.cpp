@@ -22,6 +22,7 @@ CTestProcess::CTestProcess(const std::wstring& exe, const std::wstring& argument
   startup.cb = sizeof(startup);
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &info_)) {
+    startError_ = GetLastError();
     info_ = {};
   }
 }

@@ -32,6 +32,8 @@ class CTestProcess {
   CTestProcess& operator=(const CTestProcess&) = delete;
 
   bool Started() const { return info_.hProcess != nullptr; }
+  // Why the process could not be created; 0 when it was.
+  DWORD StartError() const { return startError_; }
   DWORD Id() const { return info_.dwProcessId; }
   bool Running() const;
   // Waits for the process to end; returns its exit code, or STILL_ACTIVE.
@@ -39,6 +41,7 @@ class CTestProcess {
 
  private:
   PROCESS_INFORMATION info_{};
+  DWORD startError_ = 0;
 };
 
 // Visible top-level windows of a process whose class is `className` (any
