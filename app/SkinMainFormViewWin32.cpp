@@ -25,9 +25,25 @@ bool IsFunctionList(int id) {
 
 }  // namespace
 
+// A tick reaches the form through a timer procedure, not through the
+// window procedure: the function lists subclass the form, and under Wine
+// each subclass costs a round trip to the server per message, which with
+// a 10 ms timer was most of the program's idle CPU.
 void CSkinMainForm::SetTimer(int id, int periodMs) {
-  ::SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), nullptr);
+  ::SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), &TimerProcedure);
   pacing_.Armed(id);
+}
+
+void CALLBACK CSkinMainForm::TimerProcedure(HWND window, UINT, UINT_PTR id, DWORD) {
+  auto* dialog = reinterpret_cast<CBaseDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (dialog != nullptr) static_cast<CSkinMainForm*>(dialog)->OnTimer(static_cast<int>(id));
+}
+
+void CSkinMainForm::OnTimer(int id) {
+  if (logic_ == nullptr) return;
+  pacing_.BeginTick();
+  logic_->OnTimer(id);
+  pacing_.EndTick();
 }
 
 void CSkinMainForm::KillTimer(int id) {

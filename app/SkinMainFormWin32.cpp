@@ -191,9 +191,7 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
   }
   switch (message) {
     case WM_TIMER:
-      pacing_.BeginTick();
-      logic_->OnTimer(static_cast<int>(wParam));
-      pacing_.EndTick();
+      OnTimer(static_cast<int>(wParam));
       return TRUE;
     case WM_DEVICECHANGE:
       logic_->OnDeviceChange(static_cast<int>(wParam));

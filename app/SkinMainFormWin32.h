@@ -68,6 +68,8 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void ApplyVisibility(int id);
   bool OnPage(int id) const;
   HWND TabPreviewWindow(int profile);
+  void OnTimer(int id);
+  static void CALLBACK TimerProcedure(HWND window, UINT message, UINT_PTR id, DWORD time);
 
   // FormView
   void SetTimer(int id, int periodMs) override;
