@@ -1,6 +1,7 @@
 // Lets a control answer messages that the system sends to its parent
 // about it (owner drawing, custom drawing, notifications): the control
-// subclasses its parent and sees each message first.
+// hooks its parent and sees each message first, the newest hook before
+// the older ones.
 #pragma once
 
 #include <windows.h>
@@ -21,8 +22,7 @@ class CParentHook {
   void Remove();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND parent_ = nullptr;
   Handler handler_;
