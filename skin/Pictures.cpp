@@ -163,21 +163,25 @@ std::vector<std::uint32_t> PicturePixels(HBITMAP picture, SIZE size) {
 
 // A shape is worked out once per picture: pages change shape back and forth
 // and each change would otherwise decode the whole page again.
-const SPictureShape& PictureShape(int id) {
+const SPictureShape& PictureShape(int id, HBITMAP decoded) {
   static std::map<int, SPictureShape> shapes;
   auto found = shapes.find(id);
   if (found != shapes.end()) return found->second;
   SPictureShape shape;
-  CBitmap picture = LoadPicture(id);
-  shape.size = PictureSize(picture.Get());
-  const std::vector<std::uint32_t> pixels = PicturePixels(picture.Get(), shape.size);
+  CBitmap own;
+  if (decoded == nullptr) {
+    own = LoadPicture(id);
+    decoded = own.Get();
+  }
+  shape.size = PictureSize(decoded);
+  const std::vector<std::uint32_t> pixels = PicturePixels(decoded, shape.size);
   if (!pixels.empty()) shape.runs = InsideRuns(pixels.data(), shape.size.cx, shape.size.cy);
   else shape.size = SIZE{0, 0};
   return shapes.emplace(id, std::move(shape)).first->second;
 }
 
-CRegion RegionFromPicture(int id) {
-  const SPictureShape& shape = PictureShape(id);
+CRegion RegionFromPicture(int id, HBITMAP decoded) {
+  const SPictureShape& shape = PictureShape(id, decoded);
   if (shape.size.cx == 0) return CRegion();
   const std::vector<SRun>& runs = shape.runs;
   CRegion result(CreateRectRgn(0, 0, 0, 0));

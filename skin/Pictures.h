@@ -28,7 +28,9 @@ struct SPictureShape {
   SIZE size{0, 0};
   std::vector<SRun> runs;
 };
-const SPictureShape& PictureShape(int id);
+// `decoded`, when given, is picture `id` already decoded by the caller: a
+// shape not yet known is worked out from it instead of a second decoding.
+const SPictureShape& PictureShape(int id, HBITMAP decoded = nullptr);
 // The region of every pixel that is not the outside grey; empty (no
 // region) when the picture is missing.
-CRegion RegionFromPicture(int id);
+CRegion RegionFromPicture(int id, HBITMAP decoded = nullptr);

@@ -8,8 +8,8 @@ BOOL CSkinFrameDlg::OnInitDialog() {
   SetWindowLongPtrW(Window(), GWL_EXSTYLE, GetWindowLongPtrW(Window(), GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Window(), kKeyColour, 0, LWA_COLORKEY);
   if (pictureId_ != 0) {
-    CBitmap picture = LoadPicture(pictureId_);
-    const SIZE size = PictureSize(picture.Get());
+    // This window draws no picture: its picture gives its size and shape.
+    const SIZE size = PictureShape(pictureId_).size;
     if (size.cx > 0) {
       SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

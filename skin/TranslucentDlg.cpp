@@ -40,7 +40,7 @@ void CTranslucentDlg::SetBackground(int pictureId) {
   }
   // The window owns the region once it is set; a missing picture leaves
   // the window rectangular.
-  CRegion region = RegionFromPicture(pictureId);
+  CRegion region = RegionFromPicture(pictureId, picture_.Get());
   SetWindowRgn(Window(), region.Release(), TRUE);
   InvalidateRect(Window(), nullptr, TRUE);
 }

@@ -114,8 +114,13 @@ class EditorWindowTest : public ProgramWindowTest {
   }
 
   // The main form is usable again once every box of the edit is gone.
-  bool BackOnTheForm() {
-    return WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 60s);
+  ::testing::AssertionResult BackOnTheForm() {
+    if (WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 60s)) {
+      return ::testing::AssertionSuccess();
+    }
+    DWORD program = 0;
+    GetWindowThreadProcessId(frame_, &program);
+    return ::testing::AssertionFailure() << "the frame stays disabled; " << DescribeWindows(program);
   }
 
   void Close(CTestProcess& program) {

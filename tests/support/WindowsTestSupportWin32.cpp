@@ -80,6 +80,15 @@ std::vector<HWND> WaitForWindows(DWORD processId, const wchar_t* className,
   }
 }
 
+std::wstring DescribeWindows(DWORD processId) {
+  std::wstring text = L"visible windows of the program:";
+  for (HWND window : WaitForWindows(processId, nullptr, std::chrono::milliseconds(0))) {
+    text += L" [" + ClassNameOf(window) + L" \"" + WindowTextOf(window) + L"\"" +
+            (IsWindowEnabled(window) ? L"]" : L" disabled]");
+  }
+  return text;
+}
+
 std::wstring WindowTextOf(HWND window) {
   wchar_t text[1024] = L"";
   GetWindowTextW(window, text, 1024);

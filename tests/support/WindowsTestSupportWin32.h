@@ -51,6 +51,9 @@ std::vector<HWND> WaitForWindows(DWORD processId, const wchar_t* className,
 
 std::wstring WindowTextOf(HWND window);
 std::wstring ClassNameOf(HWND window);
+// The visible top-level windows of a process, for a failure message: each
+// one's class, title and whether it takes input.
+std::wstring DescribeWindows(DWORD processId);
 
 // Saves what the window shows on screen as a 24-bit BMP under the working
 // directory's "artifacts" folder; returns false when it could not.
