@@ -103,11 +103,12 @@ void CMainForm::FinishLoad() {
   unsaved_ = {};
   sensitivityChanged_ = {};
   buttonsChanged_ = {};
-  if (page_ != 3) SetPage(3);
   // A mouse lost during a box left the controls disabled; they follow the
-  // profile just selected.
+  // profile just selected. Both come before the page shows, so that its
+  // controls are painted once, as they are to stay.
   SelectProfile(startupProfile_, false);
   EnableFormControls(true);
+  if (page_ != 3) SetPage(3);
   SnapshotPreviousValues();
 }
 

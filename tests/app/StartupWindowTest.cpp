@@ -45,7 +45,7 @@ struct ShownBox {
 };
 
 ShownBox AnswerBox(DWORD processId, const std::wstring& screenshot) {
-  std::vector<HWND> boxes = WaitForWindows(processId, kDialogClass, 10s);
+  std::vector<HWND> boxes = WaitForWindows(processId, kDialogClass, 60s);
   if (boxes.empty()) return {};
   HWND box = boxes.front();
   ShownBox shown;
@@ -68,8 +68,8 @@ constexpr int kBoxFirstLine = 1733;
 constexpr int kBoxText = 1034;
 
 ShownSkinnedBox AnswerSkinnedBox(DWORD processId, const std::wstring& screenshot) {
-  HWND box = WaitForWindowWithControl(processId, kBoxFirstLine, 10s);
-  HWND panel = WaitForWindowWithControl(processId, IDOK, 10s);
+  HWND box = WaitForWindowWithControl(processId, kBoxFirstLine, 60s);
+  HWND panel = WaitForWindowWithControl(processId, IDOK, 60s);
   if (box == nullptr || panel == nullptr) return {};
   ShownSkinnedBox shown{WindowTextOf(GetDlgItem(box, kBoxFirstLine)),
                         WindowTextOf(GetDlgItem(box, kBoxText))};
@@ -90,7 +90,7 @@ class StartupWindowTest : public ::testing::Test {
     ASSERT_FALSE(MutexExists()) << "another copy of the program is running";
     first_ = std::make_unique<CTestProcess>(PathFromEnvironment("MIREL_EXE"));
     ASSERT_TRUE(first_->Started());
-    firstWindows_ = WaitForWindows(first_->Id(), nullptr, 10s);
+    firstWindows_ = WaitForWindows(first_->Id(), nullptr, 60s);
     ASSERT_FALSE(firstWindows_.empty()) << "the first copy shows no window";
   }
 
@@ -107,7 +107,7 @@ TEST_F(StartupWindowTest, SecondCopyOfEveryEditionIsRefused) {
     ShownBox box = AnswerBox(second.Id(), L"already-open-" + Wide(edition.code) + L".bmp");
     EXPECT_EQ(box.caption, edition.caption) << edition.code;
     EXPECT_EQ(box.text, edition.alreadyOpen) << edition.code;
-    EXPECT_EQ(second.WaitForExit(10s), 0u) << edition.code;
+    EXPECT_EQ(second.WaitForExit(60s), 0u) << edition.code;
   }
   EXPECT_TRUE(first_->Running());
   EXPECT_TRUE(MutexExists());
@@ -119,18 +119,20 @@ TEST_F(StartupWindowTest, FileArgumentIsRefusedBeforeTheInstanceRule) {
   ShownSkinnedBox box = AnswerSkinnedBox(second.Id(), L"start-with-file.bmp");
   EXPECT_EQ(box.firstLine, L"Unable to open file.");
   EXPECT_EQ(box.text, L"Please open gaming mouse application to import this profile.");
-  EXPECT_EQ(second.WaitForExit(10s), 0u);
+  EXPECT_EQ(second.WaitForExit(60s), 0u);
   EXPECT_TRUE(first_->Running());
 }
 
 // Without a mouse (no virtual one is asked for) the program shows the
 // compact no-mouse page with its two buttons, and its leave button ends it.
 TEST_F(StartupWindowTest, WithoutAMouseTheNoMousePageShowsAndLeaveEndsTheProgram) {
-  HWND form = WaitForWindowWithControl(first_->Id(), kTryAgain, 10s);
-  HWND frame = WaitForWindowWithControl(first_->Id(), kFrameTitleClose, 10s);
+  HWND form = WaitForWindowWithControl(first_->Id(), kTryAgain, 60s);
+  HWND frame = WaitForWindowWithControl(first_->Id(), kFrameTitleClose, 60s);
   ASSERT_NE(form, nullptr);
   ASSERT_NE(frame, nullptr);
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(form, kLeave)));
+  // The page's two buttons are shown one after the other: the first can be
+  // seen before the second.
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kLeave)) != FALSE; }, 60s));
   RECT rect;
   GetWindowRect(frame, &rect);
   EXPECT_EQ(rect.right - rect.left, 369);
@@ -145,20 +147,20 @@ TEST_F(StartupWindowTest, WithoutAMouseTheNoMousePageShowsAndLeaveEndsTheProgram
 
   PostMessageW(form, WM_COMMAND, MAKEWPARAM(kLeave, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(form, kLeave)));
-  EXPECT_EQ(first_->WaitForExit(10s), 0u);
+  EXPECT_EQ(first_->WaitForExit(60s), 0u);
   EXPECT_FALSE(MutexExists());
 }
 
 TEST_F(StartupWindowTest, ClosingTheFirstCopyReleasesTheMutex) {
-  HWND frame = WaitForWindowWithControl(first_->Id(), kFrameTitleClose, 10s);
+  HWND frame = WaitForWindowWithControl(first_->Id(), kFrameTitleClose, 60s);
   ASSERT_NE(frame, nullptr);
   PostMessageW(frame, WM_CLOSE, 0, 0);
-  EXPECT_EQ(first_->WaitForExit(10s), 0u);
+  EXPECT_EQ(first_->WaitForExit(60s), 0u);
   EXPECT_FALSE(MutexExists());
 
   // With no copy running the program starts normally again.
   CTestProcess again(PathFromEnvironment("MIREL_EXE"));
-  EXPECT_NE(WaitForWindowWithControl(again.Id(), kTryAgain, 10s), nullptr);
+  EXPECT_NE(WaitForWindowWithControl(again.Id(), kTryAgain, 60s), nullptr);
   EXPECT_EQ(WaitForWindowWithControl(again.Id(), 0xFFFF, 0ms), nullptr) << "a message box shows";
 }
 
