@@ -25,10 +25,9 @@ bool IsFunctionList(int id) {
 
 }  // namespace
 
-// A tick reaches the form through a timer procedure, not through the
-// window procedure: the function lists subclass the form, and under Wine
-// each subclass costs a round trip to the server per message, which with
-// a 10 ms timer was most of the program's idle CPU.
+// A tick reaches the form through a timer procedure, past the window
+// procedure and the hooks the function lists keep on the form: the 10 ms
+// level refresh is most of what the program does while it waits.
 void CSkinMainForm::SetTimer(int id, int periodMs) {
   ::SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), &TimerProcedure);
   pacing_.Armed(id);

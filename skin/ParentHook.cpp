@@ -10,7 +10,7 @@ namespace {
 // All hooks of one parent share one replaced window procedure. A subclass
 // per hook would put every message to the parent through each of them, and
 // under Wine each subclass costs round trips to the server per message:
-// the main form with its six function lists paid about a dozen per paint.
+// the main form with its six function lists paid a dozen per message.
 struct SParentChain {
   WNDPROC previous = nullptr;
   std::vector<CParentHook*> hooks;  // oldest first
