@@ -66,7 +66,7 @@ record() { echo "$3" >>"$work/$1.$2.fig"; }   # record <who> <figure> <value>
 sample() {
   local who=$1 comm=$2 exe=$3 ready=$4 loading=$5; shift 5
   local line key value window="" loadingAt="" readyAt=""
-  coproc PROBE { "$WINE64" "$probe" "$(windows_path "$exe")" "$ready" "$loading" -- "$@" 2>/dev/null; }
+  coproc PROBE { "${WINE64[@]}" "$probe" "$(windows_path "$exe")" "$ready" "$loading" -- "$@" 2>/dev/null; }
   while read -r -t 180 line <&"${PROBE[0]}"; do
     key=${line%% *}; value=${line#* }
     case $key in

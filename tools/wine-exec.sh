@@ -6,4 +6,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$1; shift
 source "$here/wine-env.sh" "$build"
 [ -f "$WINEPREFIX/.mirel-ready" ] || "$here/wine-prefix.sh" "$build"
-exec "$WINE64" "$@"
+exec "${WINE64[@]}" "$@"

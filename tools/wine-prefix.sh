@@ -12,11 +12,11 @@ flock 9
 [ -f "$WINEPREFIX/.mirel-ready" ] && exit 0
 
 rm -rf "$WINEPREFIX"
-"$WINE64" wineboot -i >/dev/null 2>&1
+"${WINE64[@]}" wineboot -i >/dev/null 2>&1
 # The font names include Chinese ones (the names the installers' language
 # files ask for), which regedit reads only from UTF-16.
 fonts="$WINEPREFIX/wine-fonts.reg"
 { printf '\xef\xbb\xbf'; cat "$here/wine-fonts.reg"; } | iconv -f UTF-8 -t UTF-16LE >"$fonts"
-"$WINE64" regedit /S "Z:${fonts//\//\\}" >/dev/null 2>&1
+"${WINE64[@]}" regedit /S "Z:${fonts//\//\\}" >/dev/null 2>&1
 "$WINESERVER" -w
 touch "$WINEPREFIX/.mirel-ready"

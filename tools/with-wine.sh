@@ -31,7 +31,7 @@ fi
 # Start Wine's own background processes (services, device drivers) now,
 # away from the command's output: started by a test instead, they would
 # inherit its output pipe and CTest would wait for them.
-"$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
+"${WINE64[@]}" cmd /c exit </dev/null >/dev/null 2>&1
 # The same for the desktop process, which ends only when no program uses
 # the desktop: the build's desktop holder starts it and keeps it for the
 # session, so no window test starts it with its own output pipe.
@@ -39,7 +39,7 @@ holder="$build/tests/support/desktop_holder.exe"
 if [ -f "$holder" ]; then
   ready=$(mktemp -u); mkfifo "$ready"
   exec 3<>"$ready"; rm -f "$ready"
-  "$WINE64" "$holder" </dev/null >&3 2>/dev/null & pids+=($!)
+  "${WINE64[@]}" "$holder" </dev/null >&3 2>/dev/null & pids+=($!)
   read -r -t 120 -u 3 _ || echo "with-wine.sh: the desktop holder did not start" >&2
   exec 3<&-
 fi
