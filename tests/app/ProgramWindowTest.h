@@ -42,6 +42,9 @@ class ProgramWindowTest : public ::testing::Test {
     folder_ = std::wstring(temp) + L"mirel-form-" + std::to_wstring(GetCurrentProcessId());
     CreateDirectoryW(folder_.c_str(), nullptr);
     statePath_ = folder_ + L"\\mouse.state";
+    // Wine gives out the same process ids in every session, so the folder
+    // may be a killed test's, with its mouse still in it.
+    DeleteFileW(statePath_.c_str());
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", statePath_.c_str());
     // Every run starts as a first start: on the standard profile.
     RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"AP Startup Profile");
@@ -54,13 +57,26 @@ class ProgramWindowTest : public ::testing::Test {
     RemoveDirectoryW(folder_.c_str());
   }
 
-  // Starts an edition and waits for its settings page; the form window.
+  // Starts an edition and waits for its settings page in both windows: the
+  // form's first tab and the frame's minimise button (settings page only).
+  // Returns the form window.
   HWND StartOnSettingsPage(CTestProcess& program) {
     if (!program.Started()) {
       ADD_FAILURE() << "the program was not started, error " << program.StartError();
       return nullptr;
     }
-    return WaitForWindowWithControl(program.Id(), kFirstTab, std::chrono::seconds(60));
+    constexpr auto kLimit = std::chrono::seconds(60);
+    HWND form = WaitForWindowWithControl(program.Id(), kFirstTab, kLimit);
+    if (form != nullptr && WaitForWindowWithControl(program.Id(), kFrameMinimise, kLimit)) {
+      return form;
+    }
+    ADD_FAILURE() << "the settings page did not show; " << DescribeWindows(program.Id())
+                  << "; screenshots: no-settings-page-*.bmp";
+    int shot = 0;
+    for (HWND window : WaitForWindows(program.Id(), nullptr, std::chrono::milliseconds(0))) {
+      SaveWindowScreenshot(window, L"no-settings-page-" + std::to_wstring(++shot) + L".bmp");
+    }
+    return nullptr;
   }
 
   std::optional<RegisterImage> MouseState() const {
