@@ -46,7 +46,9 @@ CShadowImage::CShadowImage(const std::vector<SRowSpan>& parentRows, int parentWi
                         !Inside(outline, x, y - 1) || !Inside(outline, x, y + 1);
       if (edge) {
         Stamp(x + look.size, y + look.size, kernel, radius);
-      } else {
+      } else if (!Inside(parentRows, x + look.xOffset, y + look.yOffset)) {
+        // Pixels under the parent are cleared at the end; most of the
+        // inside is, so skipping them saves most of the work.
         Put(x + look.size, y + look.size, look.darkness);
       }
     }

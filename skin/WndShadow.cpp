@@ -81,6 +81,9 @@ void CWndShadow::CreateShadow(HWND parent) {
 
 void CWndShadow::UpdateShadow() {
   if (shadow_ == nullptr) return;
+  // Up to date now: an update left pending by a size change would draw
+  // the same shadow again at the next paint.
+  updatePending_ = false;
   RECT rect;
   GetWindowRect(parent_, &rect);
   const int width = rect.right - rect.left;

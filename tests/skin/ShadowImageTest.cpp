@@ -63,6 +63,19 @@ TEST(ShadowImage, OffsetsMoveTheClearedParentArea) {
   EXPECT_GT(shadow.AlphaAt(0, 20), 0);
 }
 
+TEST(ShadowImage, AFarOffsetShowsTheFullDarknessBesideTheParent) {
+  SShadowLook look = ProgramLook();
+  look.xOffset = 30;
+  look.yOffset = 30;
+  const CShadowImage shadow(Rectangle(60, 60), 60, look);
+  // Deep inside the outline, out of the edges' reach, and no longer under
+  // the parent, which covers image pixels up to (34,34).
+  EXPECT_EQ(shadow.AlphaAt(40, 20), 180);
+  EXPECT_EQ(shadow.AlphaAt(20, 40), 180);
+  EXPECT_EQ(shadow.AlphaAt(45, 45), 180);
+  EXPECT_EQ(shadow.At(30, 30), 0u);
+}
+
 TEST(ShadowImage, FollowsAShapedOutlineRowByRow) {
   // A staircase: each band of 20 rows is 10 pixels narrower on the left.
   std::vector<SRowSpan> rows;
