@@ -198,12 +198,17 @@ int CSkinMainForm::SliderPosition(int id) {
   return controls_.sliders[static_cast<std::size_t>(slider)].Pos();
 }
 
+// The items go to the list box itself and its bars follow once: through
+// the wrapper, the bars would follow (and be laid out) after every item.
 void CSkinMainForm::SetListItems(int id, const std::vector<std::wstring>& items) {
-  HWND list = Item(id);
+  if (!IsFunctionList(id)) return;
+  CSkinScrollWnd& bars = controls_.listBars[static_cast<std::size_t>(id - form_id::kGroupLists)];
+  HWND list = bars.List();
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const std::wstring& item : items) {
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
+  bars.Sync();
 }
 
 bool CSkinMainForm::SelectListItem(int id, int index) {
