@@ -2,6 +2,7 @@
 
 #include <dbt.h>
 
+#include <optional>
 #include <string>
 
 #include "app/FormIds.h"
@@ -10,6 +11,7 @@
 #include "sim/HidBackendChoiceWin32.h"
 #include "skin/BitmapSlider.h"
 #include "skin/Pictures.h"
+#include "skin/TemplateLayout.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ void ShowVirtualMouseProblems(const std::string& problems) {
 CSkinMainForm::CSkinMainForm()
     : CSkinFrameDlg(kTemplate, kFormRegion), osCode_(QueryOsCode()) {
   CKeyFieldWindows::Register(&keyWindows_);
+  // Each page shows its own controls; made visible, every control of the
+  // template would then be hidden again, one call to the system each.
+  CreateControlsHidden();
 }
 
 void CSkinMainForm::CreateFonts() {
@@ -61,12 +66,17 @@ void CSkinMainForm::CreateFonts() {
 }
 
 // What the template shows is what the logic wants shown until it says
-// otherwise; the page decides whether it is on screen.
+// otherwise; the page decides whether it is on screen. The controls were
+// made hidden, in template order, so the template tells each one's wish.
 void CSkinMainForm::RecordTemplateVisibility() {
-  for (HWND child = GetWindow(Window(), GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    wanted_[GetDlgCtrlID(child)] = (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0;
-    ShowWindow(child, SW_HIDE);
+  const std::optional<SDialogTemplate> dialog =
+      LoadDialogTemplate(GetModuleHandleW(nullptr), TemplateId());
+  if (!dialog) return;
+  HWND child = GetWindow(Window(), GW_CHILD);
+  for (const SDialogItem& item : dialog->items) {
+    if (child == nullptr) break;
+    wanted_[GetDlgCtrlID(child)] = (item.style & WS_VISIBLE) != 0;
+    child = GetWindow(child, GW_HWNDNEXT);
   }
 }
 
@@ -79,6 +89,7 @@ int CSkinMainForm::ChooseDevices() {
 
 BOOL CSkinMainForm::OnInitDialog() {
   CSkinFrameDlg::OnInitDialog();
+  RecordTemplateVisibility();
   CreateFonts();
   if (hid_ == nullptr) ChooseDevices();
   controls_.Build(Window(), groupFont_.Get());
@@ -91,7 +102,6 @@ BOOL CSkinMainForm::OnInitDialog() {
                  reinterpret_cast<WPARAM>(groupFont_.Get()), FALSE);
   }
   for (int p = 0; p < 4; ++p) SetTabPictures(p, kFirstTabPicture + 2 * p, kFirstTabPicture + 1 + 2 * p);
-  RecordTemplateVisibility();
   logic_ = std::make_unique<CMainForm>(CMainForm::Ports{
       *hid_, clock_, settings_, files_, shell_, *this, *this,
       reinterpret_cast<HidWindow>(Window())});

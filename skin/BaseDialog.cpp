@@ -1,5 +1,10 @@
 #include "skin/BaseDialog.h"
 
+#include <optional>
+#include <vector>
+
+#include "skin/TemplateLayout.h"
+
 CBaseDialog::~CBaseDialog() {
   if (window_ != nullptr && !modal_) DestroyWindow(window_);
 }
@@ -12,8 +17,19 @@ INT_PTR CBaseDialog::DoModal(HWND owner) {
 
 bool CBaseDialog::Create(HWND owner) {
   modal_ = false;
-  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner,
-                            &CBaseDialog::Procedure, reinterpret_cast<LPARAM>(this)) != nullptr;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const auto parameter = reinterpret_cast<LPARAM>(this);
+  if (!controlsHidden_) {
+    return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId_), owner,
+                              &CBaseDialog::Procedure, parameter) != nullptr;
+  }
+  const std::span<const std::uint8_t> bytes = DialogTemplateBytes(instance, templateId_);
+  const std::optional<SDialogTemplate> dialog = ParseDialogTemplate(bytes);
+  if (!dialog) return false;
+  // Dialog templates are read from DWORD-aligned memory, as the vector's is.
+  const std::vector<std::uint8_t> hidden = WithControlsHidden(bytes, *dialog);
+  return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(hidden.data()),
+                                    owner, &CBaseDialog::Procedure, parameter) != nullptr;
 }
 
 void CBaseDialog::End(INT_PTR result) {

@@ -31,6 +31,9 @@ class CBaseDialog {
   virtual BOOL OnInitDialog() { return TRUE; }
   virtual void OnCommand(int id, int code, HWND control);
   void SetResult(LRESULT result) { SetWindowLongPtrW(window_, DWLP_MSGRESULT, result); }
+  // Create makes the template's controls hidden, whatever the template
+  // says; the dialog shows them itself.
+  void CreateControlsHidden() { controlsHidden_ = true; }
 
  private:
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,4 +41,5 @@ class CBaseDialog {
   int templateId_;
   HWND window_ = nullptr;
   bool modal_ = false;
+  bool controlsHidden_ = false;
 };

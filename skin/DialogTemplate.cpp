@@ -6,6 +6,7 @@ constexpr std::uint32_t kSetFont = 0x40;  // DS_SETFONT; DS_SHELLFONT includes i
 constexpr std::uint16_t kVersion = 1;
 constexpr std::uint16_t kExtendedSignature = 0xFFFF;
 constexpr std::uint16_t kOrdinalMark = 0xFFFF;
+constexpr std::uint32_t kVisible = 0x10000000;  // WS_VISIBLE
 
 // Little-endian reads that fail, rather than read past the end, when the
 // bytes run out; once failed, every later read fails too.
@@ -14,6 +15,7 @@ class CTemplateReader {
   explicit CTemplateReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   bool Ok() const { return ok_; }
+  std::size_t At() const { return at_; }
 
   std::uint8_t Byte() { return Has(1) ? bytes_[at_++] : 0; }
 
@@ -88,6 +90,7 @@ SDialogItem ReadItem(CTemplateReader& reader) {
   reader.AlignToDword();
   reader.Dword();  // help id
   reader.Dword();  // extended style
+  item.styleAt = reader.At();
   item.style = reader.Dword();
   item.rect = ReadRect(reader);
   item.id = reader.Dword();
@@ -122,6 +125,18 @@ std::optional<SDialogTemplate> ParseDialogTemplate(std::span<const std::uint8_t>
   for (int i = 0; i < count && reader.Ok(); ++i) dialog.items.push_back(ReadItem(reader));
   if (!reader.Ok()) return std::nullopt;
   return dialog;
+}
+
+std::vector<std::uint8_t> WithControlsHidden(std::span<const std::uint8_t> bytes,
+                                             const SDialogTemplate& dialog) {
+  std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+  for (const SDialogItem& item : dialog.items) {
+    const std::uint32_t style = item.style & ~kVisible;
+    for (std::size_t n = 0; n < 4 && item.styleAt + n < copy.size(); ++n) {
+      copy[item.styleAt + n] = static_cast<std::uint8_t>(style >> (8 * n));
+    }
+  }
+  return copy;
 }
 
 SDialogFont SDialogTemplate::LayoutFont() const {

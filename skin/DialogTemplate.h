@@ -4,6 +4,7 @@
 // without a window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,6 +24,8 @@ struct SDialogFont {
 struct SDialogItem {
   std::uint32_t id = 0;
   std::uint32_t style = 0;
+  // Where the style lies in the template's bytes.
+  std::size_t styleAt = 0;
   SDialogRect rect;
   // A registered class by name, or one of the system's predefined classes
   // by its ordinal (0x80 button, 0x81 edit, 0x82 static, 0x83 list box,
@@ -49,3 +52,7 @@ struct SDialogTemplate {
 // Reads an extended dialog template; nullopt when the bytes are not one,
 // or end before its last control does.
 std::optional<SDialogTemplate> ParseDialogTemplate(std::span<const std::uint8_t> bytes);
+
+// A copy of the template `dialog` was read from, its controls made hidden.
+std::vector<std::uint8_t> WithControlsHidden(std::span<const std::uint8_t> bytes,
+                                             const SDialogTemplate& dialog);

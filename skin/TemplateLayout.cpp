@@ -1,20 +1,21 @@
 #include "skin/TemplateLayout.h"
 
-#include <optional>
-#include <span>
-
-
-namespace {
-
-std::optional<SDialogTemplate> LoadTemplate(HMODULE module, int templateId) {
+std::span<const std::uint8_t> DialogTemplateBytes(HMODULE module, int templateId) {
   HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
-  if (resource == nullptr) return std::nullopt;
+  if (resource == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, resource);
   const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-  if (data == nullptr) return std::nullopt;
-  return ParseDialogTemplate(
-      std::span(static_cast<const std::uint8_t*>(data), SizeofResource(module, resource)));
+  if (data == nullptr) return {};
+  return std::span(static_cast<const std::uint8_t*>(data), SizeofResource(module, resource));
 }
+
+std::optional<SDialogTemplate> LoadDialogTemplate(HMODULE module, int templateId) {
+  const std::span<const std::uint8_t> bytes = DialogTemplateBytes(module, templateId);
+  if (bytes.empty()) return std::nullopt;
+  return ParseDialogTemplate(bytes);
+}
+
+namespace {
 
 HFONT CreateFontAt96Dpi(const SDialogFont& font) {
   return CreateFontW(FontHeightAt96Dpi(font.points), 0, 0, 0, font.weight, font.italic, FALSE,
@@ -48,7 +49,7 @@ void SetClientSize(HWND window, int width, int height) {
 }  // namespace
 
 bool CTemplateLayout::RelayoutAt96Dpi(HWND window, HMODULE module, int templateId) {
-  const std::optional<SDialogTemplate> dialog = LoadTemplate(module, templateId);
+  const std::optional<SDialogTemplate> dialog = LoadDialogTemplate(module, templateId);
   if (!dialog) return false;
   CFont font(CreateFontAt96Dpi(dialog->LayoutFont()));
   if (!font) return false;

@@ -6,11 +6,18 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "skin/DialogTemplate.h"
 #include "skin/GdiObject.h"
+
+// The bytes of dialog template `templateId` in `module`; empty when missing.
+std::span<const std::uint8_t> DialogTemplateBytes(HMODULE module, int templateId);
+// The template read; nullopt when missing or malformed.
+std::optional<SDialogTemplate> LoadDialogTemplate(HMODULE module, int templateId);
 
 class CTemplateLayout {
  public:

@@ -104,6 +104,25 @@ TEST(DialogTemplate, EveryTruncationIsRefused) {
   }
 }
 
+TEST(DialogTemplate, AHiddenCopyDiffersOnlyInTheControlsVisibleBits) {
+  const std::vector<std::uint8_t> bytes = ThreeControls(kSetFont | 0x10000000);
+  const auto dialog = ParseDialogTemplate(bytes);
+  ASSERT_TRUE(dialog.has_value());
+  const std::vector<std::uint8_t> hidden = WithControlsHidden(bytes, *dialog);
+  const auto reread = ParseDialogTemplate(hidden);
+  ASSERT_TRUE(reread.has_value());
+  ASSERT_EQ(reread->items.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) {
+    EXPECT_EQ(reread->items[n].style, dialog->items[n].style & ~0x10000000u) << n;
+    EXPECT_EQ(reread->items[n].id, dialog->items[n].id) << n;
+    EXPECT_EQ(reread->items[n].text, dialog->items[n].text) << n;
+  }
+  EXPECT_EQ(reread->style, dialog->style);  // the dialog itself keeps its own
+  std::size_t changed = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) changed += bytes[at] != hidden[at];
+  EXPECT_EQ(changed, 3u);  // the one byte holding each control's bit
+}
+
 std::vector<std::uint8_t> Patched(std::size_t at, std::uint8_t value) {
   std::vector<std::uint8_t> bytes = ThreeControls();
   bytes[at] = value;
