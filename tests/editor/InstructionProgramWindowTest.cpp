@@ -110,7 +110,9 @@ TEST_F(InstructionProgramWindowTest, ADelayTypedIntoItsDialogReachesTheMouse) {
     HWND question = WaitForWindowWithControl(program.Id(), IDOK, 60s);
     ASSERT_NE(question, nullptr) << "no question before the write";
     PostMessageW(GetDlgItem(question, IDOK), BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return MouseMacro() == kEdited; }, 60s));
+    EXPECT_TRUE(WaitUntil([&] { return MouseMacro() == kEdited; }, 60s))
+        << "after OK in [" << ClassNameOf(question) << " \"" << WindowTextOf(question)
+        << "\"]; " << DescribeWindows(program.Id());
 
     PostMessageW(WaitForWindowWithControl(program.Id(), kFrameMinimise, 60s), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(60s), 0u);

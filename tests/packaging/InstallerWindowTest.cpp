@@ -173,8 +173,19 @@ class InstallerWindowTest : public ::testing::Test {
     return RunToEnd(installer, L"/S") == 0 && fs::exists(Installed(L"Mirel.exe"));
   }
 
-  bool NothingInstalledLeft() const {
-    return !fs::exists(programFolder_) && !KeyExists(kUninstallKey) && !fs::exists(shortcut_);
+  // Success, or what the uninstall left behind.
+  ::testing::AssertionResult NothingInstalledLeft() const {
+    std::wstring left;
+    std::error_code ignored;
+    if (fs::exists(programFolder_)) {
+      left += L" the program folder:";
+      for (const auto& entry : fs::directory_iterator(programFolder_, ignored))
+        left += L" " + entry.path().filename().wstring();
+    }
+    if (KeyExists(kUninstallKey)) left += L" the uninstall entry";
+    if (fs::exists(shortcut_)) left += L" the shortcut";
+    if (left.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "left behind:" << left;
   }
 
   fs::path programFolder_;
