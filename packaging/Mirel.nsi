@@ -122,9 +122,22 @@ Section "un.$(MirelProgramSection)"
   ${EndIf}
   Delete "${SHORTCUT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  Delete "$INSTDIR\Uninstall.exe"
+  Call un.DeleteUninstaller
   RMDir "$INSTDIR"
 SectionEnd
+
+; This runs in a copy of the uninstaller in the temporary folder; the
+; uninstaller that started it may still be ending (on a busy machine for a
+; good while), and a running program's file cannot be deleted.
+Function un.DeleteUninstaller
+  ${For} $1 1 100
+    Delete "$INSTDIR\Uninstall.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\Uninstall.exe"
+      Return
+    ${EndIf}
+    Sleep 100
+  ${Next}
+FunctionEnd
 
 ; The data folder is the one the program uses: the settings' "Path" value,
 ; else Mirel in the user's documents. Only the program's own Images and

@@ -285,6 +285,29 @@ TEST_F(InstallerWindowTest, WhileTheProgramRunsSilentRunsLeaveItAlone) {
   EXPECT_TRUE(NothingInstalledLeft());
 }
 
+// The uninstall finishes in a copy of the uninstaller while the one it was
+// started as ends; on a busy machine that one may still hold its file when
+// the copy comes to delete it. Here the test holds the file instead, a
+// while past the moment the copy reaches it.
+TEST_F(InstallerWindowTest, AnUninstallerStillInUseForAMomentIsRemovedToo) {
+  const EditionCase* edition = FirstBuiltEdition();
+  ASSERT_NE(edition, nullptr);
+  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
+  HANDLE held = CreateFileW(Uninstaller().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  CProcessTree run(Uninstaller().wstring(), L"/S");
+  ASSERT_TRUE(run.Started());
+  // The entry goes just before the uninstaller's own file.
+  EXPECT_TRUE(WaitUntil([] { return !KeyExists(kUninstallKey); }, kRunLimit));
+  Sleep(1000);  // the hold: not a wait for a condition
+  CloseHandle(held);
+  ASSERT_TRUE(run.WaitForAllToEnd(kRunLimit));
+  EXPECT_EQ(run.ExitCode(), 0u);
+  EXPECT_TRUE(NothingInstalledLeft());
+}
+
 // Asked to, the uninstall removes the settings and the program's own
 // folders in the data folder, but nothing else the user keeps there.
 TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
