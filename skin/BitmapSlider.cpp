@@ -34,14 +34,14 @@ void CBitmapSlider::SetMargins(int start, int end) {
 }
 
 void CBitmapSlider::SetChannel(int pictureId, int activePictureId) {
-  channel_ = LoadPicture(pictureId);
-  activeChannel_ = activePictureId != 0 ? LoadPicture(activePictureId) : CBitmap();
+  channel_ = SharedPicture(pictureId);
+  activeChannel_ = activePictureId != 0 ? SharedPicture(activePictureId) : nullptr;
   Relayout();
 }
 
 void CBitmapSlider::SetThumb(int pictureId, int activePictureId) {
-  thumb_ = LoadPicture(pictureId);
-  activeThumb_ = activePictureId != 0 ? LoadPicture(activePictureId) : CBitmap();
+  thumb_ = SharedPicture(pictureId);
+  activeThumb_ = activePictureId != 0 ? SharedPicture(activePictureId) : nullptr;
   Relayout();
 }
 
@@ -59,7 +59,7 @@ void CBitmapSlider::Relayout() {
   if (window_ == nullptr) return;
   RECT rect;
   GetClientRect(window_, &rect);
-  model_.SetGeometry(rect.right, marginStart_, marginEnd_, PictureSize(thumb_.Get()).cx);
+  model_.SetGeometry(rect.right, marginStart_, marginEnd_, PictureSize(thumb_).cx);
   InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -80,12 +80,12 @@ void CBitmapSlider::Paint() {
   HDC dc = BeginPaint(window_, &ps);
   RECT rect;
   GetClientRect(window_, &rect);
-  const int thumbWidth = PictureSize(thumb_.Get()).cx;
+  const int thumbWidth = PictureSize(thumb_).cx;
   const int centre = model_.ThumbCentre();
-  const int channelTop = (rect.bottom - PictureSize(channel_.Get()).cy) / 2;
-  Blit(dc, channel_.Get(), 0, channelTop, -1);
-  if (activeChannel_) Blit(dc, activeChannel_.Get(), 0, channelTop, centre);
-  HBITMAP thumb = model_.Dragging() && activeThumb_ ? activeThumb_.Get() : thumb_.Get();
+  const int channelTop = (rect.bottom - PictureSize(channel_).cy) / 2;
+  Blit(dc, channel_, 0, channelTop, -1);
+  if (activeChannel_ != nullptr) Blit(dc, activeChannel_, 0, channelTop, centre);
+  HBITMAP thumb = model_.Dragging() && activeThumb_ != nullptr ? activeThumb_ : thumb_;
   Blit(dc, thumb, centre - thumbWidth / 2, (rect.bottom - PictureSize(thumb).cy) / 2, -1);
   EndPaint(window_, &ps);
 }

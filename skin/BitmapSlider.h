@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include "skin/GdiObject.h"
 #include "skin/SliderModel.h"
 
 #define WM_SLIDER_MOVING 0x28D1
@@ -48,10 +47,12 @@ class CBitmapSlider {
 
   HWND window_ = nullptr;
   CSliderModel model_;
-  CBitmap channel_;
-  CBitmap activeChannel_;
-  CBitmap thumb_;
-  CBitmap activeThumb_;
+  // Shared pictures: a slider switches between its enabled and disabled
+  // looks with every enable, and the sliders share some of them.
+  HBITMAP channel_ = nullptr;
+  HBITMAP activeChannel_ = nullptr;
+  HBITMAP thumb_ = nullptr;
+  HBITMAP activeThumb_ = nullptr;
   int marginStart_ = 0;
   int marginEnd_ = 0;
   bool transparent_ = false;

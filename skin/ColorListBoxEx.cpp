@@ -3,8 +3,9 @@
 #include "skin/Pictures.h"
 
 bool CColorListBoxEx::SetBackgroundPicture(int pictureId) {
-  CBitmap picture = LoadPicture(pictureId);
-  tiles_.Reset(picture ? CreatePatternBrush(picture.Get()) : nullptr);
+  // The brush copies the picture; the lists share one decoding of it.
+  HBITMAP picture = SharedPicture(pictureId);
+  tiles_.Reset(picture != nullptr ? CreatePatternBrush(picture) : nullptr);
   if (Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
   return static_cast<bool>(tiles_);
 }

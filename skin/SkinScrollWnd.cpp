@@ -54,7 +54,7 @@ CSkinScrollWnd::~CSkinScrollWnd() {
 bool CSkinScrollWnd::Attach(int pictureId, HWND dialog, int id) {
   list_ = GetDlgItem(dialog, id);
   if (list_ == nullptr) return false;
-  strips_ = LoadPicture(pictureId);
+  strips_ = SharedPicture(pictureId);
   RECT place;
   GetWindowRect(list_, &place);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
@@ -80,9 +80,9 @@ bool CSkinScrollWnd::MakeWindows(HWND dialog, int id, const RECT& place) {
                                 0, 0, 0, 0, frame_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLimitationId)),
                                 instance, this);
-  if (limitation_ == nullptr || strips_.Get() == nullptr) return false;
-  vertical_.Create(frame_, kVerticalId, true, strips_.Get());
-  horizontal_.Create(frame_, kHorizontalId, false, strips_.Get());
+  if (limitation_ == nullptr || strips_ == nullptr) return false;
+  vertical_.Create(frame_, kVerticalId, true, strips_);
+  horizontal_.Create(frame_, kHorizontalId, false, strips_);
   SetParent(list_, limitation_);
   ShowWindow(list_, SW_SHOWNA);
   return Subclass<CSkinScrollWnd, 13>(list_, this);
@@ -93,7 +93,7 @@ bool CSkinScrollWnd::MakeWindows(HWND dialog, int id, const RECT& place) {
 void CSkinScrollWnd::Layout() {
   RECT frame;
   GetClientRect(frame_, &frame);
-  const int thickness = PictureSize(strips_.Get()).cx;
+  const int thickness = PictureSize(strips_).cx;
   const bool showVertical = ScrollBarThumb(1 << 20, 0, vertical_.Range()).length > 0;
   const bool showHorizontal = ScrollBarThumb(1 << 20, 0, horizontal_.Range()).length > 0;
   const int width = frame.right - (showVertical ? thickness : 0);

@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-#include "skin/GdiObject.h"
 #include "skin/SkinScrollBar.h"
 
 class CSkinScrollWnd {
@@ -51,7 +50,7 @@ class CSkinScrollWnd {
   HWND frame_ = nullptr;
   HWND limitation_ = nullptr;
   HWND list_ = nullptr;
-  CBitmap strips_;
+  HBITMAP strips_ = nullptr;  // shared: every list's bars show the same strips
   CSkinScrollBar vertical_;
   CSkinScrollBar horizontal_;
 };
