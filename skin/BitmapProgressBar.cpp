@@ -16,6 +16,7 @@ bool CBitmapProgressBar::Attach(HWND dialog, int id) {
 
 void CBitmapProgressBar::SetFrames(const std::vector<int>& pictureIds) {
   ids_ = pictureIds;
+  shownFrame_ = -1;
   frames_.SetFrames(static_cast<int>(ids_.size()));
   ShowWindow(window_, SW_HIDE);
   ShowFrame(0);
@@ -31,19 +32,32 @@ void CBitmapProgressBar::SetPos(int position) {
   if (const auto frame = frames_.SetPos(position)) ShowFrame(*frame);
 }
 
+// The frame's picture is decoded when it is painted: a paced transfer moves
+// the bar from its ticks, and the paint comes while the next tick waits.
 void CBitmapProgressBar::ShowFrame(int frame) {
   if (frame < 0 || frame >= static_cast<int>(ids_.size())) return;
-  picture_ = LoadPicture(ids_[frame]);
+  if (frame != shownFrame_) {
+    shownFrame_ = frame;
+    picture_.Reset();
+  }
+  if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The control takes the size of the picture it shows.
+void CBitmapProgressBar::TakeFramePicture() {
+  if (picture_ || shownFrame_ < 0) return;
+  picture_ = LoadPicture(ids_[static_cast<std::size_t>(shownFrame_)]);
   const SIZE size = PictureSize(picture_.Get());
-  if (window_ == nullptr) return;
-  if (size.cx > 0) {
+  RECT rect;
+  GetWindowRect(window_, &rect);
+  if (size.cx > 0 && (size.cx != rect.right - rect.left || size.cy != rect.bottom - rect.top)) {
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  InvalidateRect(window_, nullptr, FALSE);
 }
 
 void CBitmapProgressBar::Paint() {
+  TakeFramePicture();
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
   if (picture_) {

@@ -29,10 +29,12 @@ class CBitmapProgressBar {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR id, DWORD_PTR self);
   void ShowFrame(int frame);
+  void TakeFramePicture();
   void Paint();
 
   HWND window_ = nullptr;
   std::vector<int> ids_;
   CProgressFrames frames_;
-  CBitmap picture_;
+  int shownFrame_ = -1;
+  CBitmap picture_;  // the shown frame's, once painted
 };
