@@ -70,8 +70,10 @@ class ProgramWindowTest : public ::testing::Test {
     if (form != nullptr && WaitForWindowWithControl(program.Id(), kFrameMinimise, kLimit)) {
       return form;
     }
-    ADD_FAILURE() << "the settings page did not show; " << DescribeWindows(program.Id())
-                  << "; screenshots: no-settings-page-*.bmp";
+    ADD_FAILURE() << "the settings page did not show; "
+                  << (program.Running() ? "" : "the program ended with exit code " +
+                                                   std::to_string(program.WaitForExit({})) + "; ")
+                  << DescribeWindows(program.Id()) << "; screenshots: no-settings-page-*.bmp";
     int shot = 0;
     for (HWND window : WaitForWindows(program.Id(), nullptr, std::chrono::milliseconds(0))) {
       SaveWindowScreenshot(window, L"no-settings-page-" + std::to_wstring(++shot) + L".bmp");

@@ -40,7 +40,7 @@ CProcessTree::~CProcessTree() {
   if (job_ == nullptr) return;
   TerminateJobObject(job_, 99);
   if (Started()) {
-    WaitForSingleObject(info_.hProcess, 5000);
+    WaitForSingleObject(info_.hProcess, 60000);  // see CTestProcess: ended before the next test
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
   }

@@ -30,8 +30,11 @@ CTestProcess::CTestProcess(const std::wstring& exe, const std::wstring& argument
 CTestProcess::~CTestProcess() {
   if (!Started()) return;
   if (Running()) {
+    // Ended for good before the next test starts its own: a program still
+    // going holds the one-instance lock and would meet the next test's. On
+    // a busy machine Wine can take a good while to end a process.
     TerminateProcess(info_.hProcess, 99);
-    WaitForSingleObject(info_.hProcess, 5000);
+    WaitForSingleObject(info_.hProcess, 60000);
   }
   CloseHandle(info_.hThread);
   CloseHandle(info_.hProcess);
