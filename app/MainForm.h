@@ -37,6 +37,7 @@
 #include "app/RegistryStore.h"
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
+#include "config/Sensitivity.h"
 #include "config/UploadArea.h"
 #include "config/WriteJournal.h"
 #include "config/WriteOrder.h"
@@ -122,6 +123,8 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void SetSensitivityLevel(int level, bool store);
   void ApplyLevelEnable(bool enable);
   void OnSensitivityEdit(int id);
+  void OnSensitivityEditEntered(int id);  // the edit took the focus
+  void OnSensitivityEditLeft(int id);     // the edit lost the focus
   void OnSensitivitySlider(int id);
   void ResetSensitivityToPrevious();
   void ApplySensitivityGeneration();
@@ -230,6 +233,10 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void ShowLevelPictures(int level);
   void MarkSensitivityChanged();
   void StoreSensitivityIndex(int edit, int index);
+  SensitivityTarget SensitivityTargetOfSlot(int slot) const;
+  int StoredSensitivityIndex(int slot);
+  void ShowStoredSensitivityText(int slot);
+  void RefuseSensitivityText(int slot);
   void EndFormAndFrame();
   int BuildDeviceTable();
   void EndConnect(bool identified);
@@ -267,6 +274,10 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   std::optional<bool> standardLayout_;
   int startupProfile_ = 0;
   bool sensitivitySwap_ = false;
+  struct SensitivityEditStart {
+    int edit = -1;
+    int value = 0;
+  } sensitivityEditStart_;
   SensitivityGeneration generation_ = kInitialGeneration;
   int currentLevel_ = 0;
   // The level state last applied to the controls; the 10 ms refresh skips

@@ -17,6 +17,14 @@ SensitivityAxis AxisOfSlot(int slot) { return slot < 2 ? SensitivityAxis::X : Se
 int LevelOfSlot(int slot) { return slot % 2; }
 int SliderOf(int slot) { return form_id::kFirstSlider + slot; }
 int EditOf(int slot) { return form_id::kFirstSensitivityEdit + slot; }
+int SlotOfEdit(int id) {
+  const int slot = id - form_id::kFirstSensitivityEdit;
+  return slot >= 0 && slot < form_id::kSensitivityControls ? slot : -1;
+}
+
+bool IsBlank(const std::wstring& text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c == L' ' || c == L'\t'; });
+}
 
 }  // namespace
 
@@ -37,17 +45,23 @@ void CMainForm::ShowSensitivity() {
   }
   const int step = SensitivityStep(generation_);
   const int highest = HighestSensitivityIndex(generation_);
-  for (int level : {0, 1}) {
-    for (int slot : {level, level + 2}) {
-      const SensitivityTarget target =
-          SensitivityTargetOf(currentProfile_, sensitivitySwap_, AxisOfSlot(slot), LevelOfSlot(slot));
-      const int index = DecodeSensitivity(
-          generation_, target.group, static_cast<std::uint8_t>(protocol_.Entry(target.reg).value));
-      view_->SetSliderPosition(SliderOf(slot), std::clamp(index, 0, highest));
-      view_->SetControlText(EditOf(slot), std::to_wstring(index * step));
-    }
+  sensitivityEditStart_ = {};
+  for (int slot = 0; slot < form_id::kSensitivityControls; ++slot) {
+    const int index = StoredSensitivityIndex(slot);
+    view_->SetSliderPosition(SliderOf(slot), std::clamp(index, 0, highest));
+    view_->SetControlText(EditOf(slot), std::to_wstring(index * step));
   }
   view_->SetTimer(timer_id::kLevelRefresh, timer_id::kStepPeriodMs);
+}
+
+SensitivityTarget CMainForm::SensitivityTargetOfSlot(int slot) const {
+  return SensitivityTargetOf(currentProfile_, sensitivitySwap_, AxisOfSlot(slot), LevelOfSlot(slot));
+}
+
+int CMainForm::StoredSensitivityIndex(int slot) {
+  const SensitivityTarget target = SensitivityTargetOfSlot(slot);
+  return DecodeSensitivity(generation_, target.group,
+                           static_cast<std::uint8_t>(protocol_.Entry(target.reg).value));
 }
 
 void CMainForm::ApplyLevelEnable(bool enable) {
@@ -87,24 +101,60 @@ void CMainForm::SetSensitivityLevel(int level, bool store) {
 // slider and marks the profile.
 void CMainForm::StoreSensitivityIndex(int edit, int index) {
   const int slot = edit - form_id::kFirstSensitivityEdit;
-  const SensitivityTarget target =
-      SensitivityTargetOf(currentProfile_, sensitivitySwap_, AxisOfSlot(slot), LevelOfSlot(slot));
+  const SensitivityTarget target = SensitivityTargetOfSlot(slot);
   protocol_.SetCachedValue(target.reg, EncodeSensitivity(generation_, target.group, index));
   if (!protocol_.Entry(target.reg).changed) return;
   view_->SetSliderPosition(SliderOf(slot), index);
   MarkSensitivityChanged();
 }
 
+// The value an edit held when the user entered it: a value refused later
+// puts it back, so the keystrokes on the way to the refused one (each of
+// them stored as typed) leave nothing behind.
+void CMainForm::OnSensitivityEditEntered(int id) {
+  const int slot = SlotOfEdit(id);
+  if (slot < 0) return;
+  sensitivityEditStart_ = {id, protocol_.Entry(SensitivityTargetOfSlot(slot).reg).value};
+}
+
+// An edit left empty shows what is stored again rather than standing for
+// the lowest value.
+void CMainForm::OnSensitivityEditLeft(int id) {
+  const int slot = SlotOfEdit(id);
+  if (slot < 0 || !IsBlank(view_->ControlText(id))) return;
+  ShowStoredSensitivityText(slot);
+}
+
+void CMainForm::ShowStoredSensitivityText(int slot) {
+  view_->SetControlText(EditOf(slot),
+                        std::to_wstring(StoredSensitivityIndex(slot) * SensitivityStep(generation_)));
+  view_->SetCaretToEnd(EditOf(slot));
+}
+
+void CMainForm::RefuseSensitivityText(int slot) {
+  // The box moves the focus away and back, which enters the edit anew.
+  const SensitivityEditStart start = sensitivityEditStart_;
+  BeginModalBox();
+  view_->RunBox(box_kind::kInformation, Text(IDS_SENSITIVITY_RANGE), 0);
+  EndModalBox();
+  if (start.edit == EditOf(slot)) {
+    protocol_.SetCachedValue(SensitivityTargetOfSlot(slot).reg, start.value);
+    view_->SetSliderPosition(SliderOf(slot), std::clamp(StoredSensitivityIndex(slot), 0,
+                                                        HighestSensitivityIndex(generation_)));
+  }
+  ShowStoredSensitivityText(slot);
+  view_->FocusControl(EditOf(slot));
+}
+
 void CMainForm::OnSensitivityEdit(int id) {
-  const int slot = id - form_id::kFirstSensitivityEdit;
-  if (slot < 0 || slot >= form_id::kSensitivityControls) return;
-  const SensitivityEditResult result = ReadSensitivityEdit(view_->ControlText(id), generation_);
+  const int slot = SlotOfEdit(id);
+  if (slot < 0) return;
+  const std::wstring text = view_->ControlText(id);
+  // Emptied on the way to a new value: nothing to store yet.
+  if (IsBlank(text)) return;
+  const SensitivityEditResult result = ReadSensitivityEdit(text, generation_);
   if (result.rangeError) {
-    BeginModalBox();
-    view_->RunBox(box_kind::kInformation, Text(IDS_SENSITIVITY_RANGE), 0);
-    EndModalBox();
-    view_->SetControlText(id, L"");
-    view_->FocusControl(id);
+    RefuseSensitivityText(slot);
     return;
   }
   if (result.index.rewrite) {

@@ -231,7 +231,14 @@ int CMainForm::StartSaveProfile(int& count) {
   count = CountChangedInProfile();
   transferCount_ = count;
   writeSteps_ = PlanWrites(ProfileSaveRegisters(previous_, currentProfile_), false);
-  if (count < kDirectWriteLimit) return WriteStepsDirectly() ? 1 : 0;
+  if (count < kDirectWriteLimit) {
+    if (WriteStepsDirectly()) return 1;
+    // The mouse is still there and the change still pending: say so rather
+    // than leave the user to guess whether it took.
+    protocol_.SendControl(6, 3, 3);
+    view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+    return 0;
+  }
   indicatorCursor_ = 0;
   protocol_.SendControl(6, 3, 0);
   BeginJournal();

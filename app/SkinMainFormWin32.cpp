@@ -127,7 +127,7 @@ bool CSkinMainForm::OnFormCommand(int id) {
     case kLevel1: logic_->SetSensitivityLevel(0, true); return true;
     case kLevel2: logic_->SetSensitivityLevel(1, true); return true;
     case kInformation: logic_->ShowModeSwitcherInfo(); return true;
-    case IDCANCEL: logic_->OnCancel(); return true;
+    case IDCANCEL: RequestClose(); return true;
     case kRestoreCommand: ShowWindow(frame_->Window(), SW_SHOWNORMAL); return true;
     case kAppExitCommand: logic_->OnClose(); return true;
     default: break;
@@ -161,12 +161,26 @@ void CSkinMainForm::OnCommand(int id, int code, HWND control) {
   if (logic_ == nullptr) return;
   if (IsSensitivityEdit(id)) {
     if (code == EN_CHANGE) logic_->OnSensitivityEdit(id);
+    if (code == EN_SETFOCUS) logic_->OnSensitivityEditEntered(id);
+    if (code == EN_KILLFOCUS) logic_->OnSensitivityEditLeft(id);
     // The focused edit has colours of its own.
     if (code == EN_SETFOCUS || code == EN_KILLFOCUS) InvalidateRect(control, nullptr, TRUE);
     return;
   }
   if (OnGroupCommand(id, code)) return;
   if (code == BN_CLICKED || control == nullptr) OnFormCommand(id);
+}
+
+void CSkinMainForm::RequestClose() {
+  if (logic_ == nullptr) {
+    EndFrame();
+    return;
+  }
+  if (!IsWindowEnabled(Window())) {
+    SetForegroundWindow(GetLastActivePopup(Window()));
+    return;
+  }
+  logic_->OnDone();
 }
 
 INT_PTR CSkinMainForm::OnControlColour(HDC dc, HWND control) {

@@ -282,6 +282,7 @@ TEST_F(MainFormScenario, CancelDuringATransferEndsItOnTheMouse) {
   EXPECT_EQ(mouse.Controls(), (Controls{{6, 3, 3}}));
   EXPECT_EQ(view.RunTimers(), 0);
   EXPECT_EQ(view.formEnded, 1);
+  EXPECT_EQ(view.frameEnded, 1);
 }
 
 TEST_F(MainFormScenario, CancelledSelectionLeavesTheFormUnconnected) {
@@ -292,6 +293,7 @@ TEST_F(MainFormScenario, CancelledSelectionLeavesTheFormUnconnected) {
   EXPECT_FALSE(form.Connected());
   EXPECT_EQ(form.DeviceCount(), 0);
   EXPECT_EQ(view.formEnded, 1);
+  EXPECT_EQ(view.frameEnded, 1);
   EXPECT_EQ(form.Page(), 0);
 }
 
@@ -364,6 +366,43 @@ TEST_F(MainFormScenario, WriteFailingHalfWayKeepsTheRestMarkedChanged) {
     if (!e.changed) {
       EXPECT_EQ(mouse.Register(r), e.value) << r;
     }
+  }
+}
+
+// A mouse that is there but refuses the write: the user is told, stays on
+// the settings page and keeps the change to apply again; a write of a few
+// registers at once as well as a timed one.
+TEST_F(MainFormScenario, ApplyRefusedByTheMouseSaysSoAndKeepsTheChangePending) {
+  VirtualMirel& mouse = hid.AddMouse();
+  ConnectAndLoad(mouse);
+  form.SelectProfile(1, true);
+  const std::vector<int> registers = ProfileSaveRegisters(form.PreviousValues(), 1);
+  for (const std::size_t changes : {std::size_t{1}, std::size_t{20}}) {
+    SCOPED_TRACE(changes);
+    ASSERT_LE(changes, registers.size());
+    for (std::size_t i = 0; i < changes; ++i) {
+      const int r = registers[i];
+      form.Protocol().SetCachedValue(r, (mouse.Register(r) + 1) & 0x7F);
+    }
+    form.SetUnsaved(1, true);
+    view.EnableControl(form_id::kApply, true);
+    view.stopMessages.clear();
+    mouse.SetFault("fail-set", 1000000);
+    form.ApplyProfile();
+    view.RunTransfers();
+    EXPECT_EQ(view.stopMessages, std::vector<std::wstring>{L"Error: Failed to SAVE MOUSE CONFIGURE!"});
+    EXPECT_EQ(form.Page(), 3);
+    EXPECT_TRUE(form.Connected());
+    EXPECT_FALSE(form.Busy());
+    EXPECT_TRUE(form.Unsaved(1));
+    EXPECT_TRUE(view.Enabled(form_id::kApply));
+
+    mouse.SetFault("fail-set", 0);
+    form.ApplyProfile();
+    view.RunTransfers();
+    EXPECT_FALSE(form.Unsaved(1));
+    for (std::size_t i = 0; i < changes; ++i)
+      EXPECT_EQ(mouse.Register(registers[i]), form.Protocol().Entry(registers[i]).value);
   }
 }
 
@@ -534,14 +573,16 @@ TEST_F(MainFormScenario, SensitivityEditsStoreTheirIndex) {
       {L"1300", L"1250", 0x4D, false},  // rounded down and shown at once
       {L"130", L"130", 0x05, false},    // small values keep their text
       {L"4000", L"4000", 0xFD, false},
-      {L"4001", L"", 0x05, true},       // error, then emptied: the lowest level
-      {L"abc", L"", 0x05, true},
+      {L"4001", L"4000", 0xFD, true},   // error: the value before shows again
+      {L"abc", L"4000", 0xFD, true},
+      {L"", L"", 0xFD, false},          // emptied on the way: nothing stored
       {L" 2,000", L" 2,000", 0x7D, false},  // tolerant reading, text kept
   };
   VirtualMirel& mouse = hid.AddMouse();
   ConnectAndLoad(mouse);
   for (const SensitivityEditCase& c : cases) {
     view.boxes.clear();
+    form.OnSensitivityEditEntered(1029);
     view.Type(1029, c.typed);
     EXPECT_EQ(view.texts[1029], c.shown) << c.typed;
     EXPECT_EQ(form.Protocol().Entry(0x01).value, c.g1Value) << c.typed;
@@ -555,6 +596,29 @@ TEST_F(MainFormScenario, SensitivityEditsStoreTheirIndex) {
   EXPECT_TRUE(form.Unsaved(0));
   EXPECT_TRUE(view.Enabled(form_id::kApply));
   EXPECT_TRUE(view.Enabled(form_id::kSensitivityReset));
+}
+
+// Each keystroke is stored as typed; a refused value takes the edit back
+// to what it held when the user entered it, and an edit left empty shows
+// the stored value instead of standing for the lowest one.
+TEST_F(MainFormScenario, RefusedOrEmptiedSensitivityKeepsTheValueBefore) {
+  VirtualMirel& mouse = hid.AddMouse();
+  ConnectAndLoad(mouse);
+  const int before = form.Protocol().Entry(0x01).value;
+  const std::wstring shown = view.texts[1029];
+  form.OnSensitivityEditEntered(1029);
+  for (const wchar_t* typed : {L"9", L"99", L"999", L"9999"}) view.Type(1029, typed);
+  EXPECT_EQ(view.boxes.size(), 1u);
+  EXPECT_EQ(form.Protocol().Entry(0x01).value, before);
+  EXPECT_EQ(view.texts[1029], shown);
+  EXPECT_EQ(view.sliderPosition[1025], std::stoi(shown) / 125);
+
+  form.OnSensitivityEditEntered(1029);
+  view.Type(1029, L"");
+  EXPECT_EQ(form.Protocol().Entry(0x01).value, before);
+  form.OnSensitivityEditLeft(1029);
+  EXPECT_EQ(view.texts[1029], shown);
+  EXPECT_EQ(form.Protocol().Entry(0x01).value, before);
 }
 
 TEST_F(MainFormScenario, SwappedGroupsPutXInTheSecondGroup) {
