@@ -148,7 +148,9 @@ void CMainForm::OnCancel() {
   StopAllTimers();
   if (connected_ && busy_) SendControlAfterPause(6, 3, 3);
   StoreStartupProfileIfChanged();
-  view_->EndForm();
+  // The frame has nothing to show without its form: left open it would be
+  // a window that answers nothing but its own close button.
+  EndFormAndFrame();
 }
 
 void CMainForm::StoreStartupProfileIfChanged() {

@@ -60,6 +60,7 @@ bool CMirelApp::InitInstance() {
     CMainFrameDlgEx frame;
     frame.SetContent(&form);
     form.SetFrame(&frame);
+    frame.SetCloseHandler([&form] { form.RequestClose(); });
     if (file) {
       RefuseStartWithFile();
     } else if (form.AlreadyRunning()) {

@@ -45,6 +45,10 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   // and returns the page the frame is to open with.
   int ChooseDevices();
   void SetFrame(CMainFrameDlgEx* frame) { frame_ = frame; }
+  // Closing by any means (the frame's close button, Alt+F4, the taskbar,
+  // the system menu, Escape, the end of the session) asks as the done
+  // button does; while a box or dialog of the form is up, it answers first.
+  void RequestClose();
 
  protected:
   BOOL OnInitDialog() override;

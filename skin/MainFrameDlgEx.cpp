@@ -117,6 +117,14 @@ void CMainFrameDlgEx::Minimise() {
 }
 
 void CMainFrameDlgEx::OnCommand(int id, int code, HWND control) {
+  // The system turns Alt+F4, the taskbar's and the system menu's close into
+  // the cancel command as well.
+  const bool close = id == IDCANCEL || id == IDC_TITLE_CLOSE;
+  if (close && closeHandler_) {
+    closeButton_.ClearHover();
+    closeHandler_();
+    return;
+  }
   switch (id) {
     case IDC_WEB_PAGE: OpenWebPage(); break;
     case IDC_MINIMISE: Minimise(); break;
@@ -128,6 +136,12 @@ INT_PTR CMainFrameDlgEx::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_PAINT:
       PaintVersion();
+      return TRUE;
+    case WM_QUERYENDSESSION:
+      // The session ends with the program: the question comes now, while
+      // the settings can still reach the mouse.
+      if (closeHandler_) closeHandler_();
+      SetResult(TRUE);
       return TRUE;
     case WM_MOVE:
       if (content_ != nullptr && content_->Window() != nullptr) {

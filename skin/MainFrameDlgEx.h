@@ -2,6 +2,8 @@
 // buttons, the version text, and the content window kept on top of it.
 #pragma once
 
+#include <functional>
+
 #include "skin/GdiObject.h"
 #include "skin/HoverButtonEx2.h"
 #include "skin/SkinBGDlg.h"
@@ -25,6 +27,10 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   // by the frame when the frame opens.
   void SetContent(CSkinFrameDlg* content) { content_ = content; }
   CWndShadow& Shadow() { return shadow_; }
+  // What closing the frame does (its close buttons, Alt+F4, the taskbar,
+  // the system menu, the end of the session): the content decides, so that
+  // no way of closing skips its question. Without one the frame just ends.
+  void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
   // Where the web-page button leads.
   static constexpr const wchar_t* kWebAddress = L"https://www.orvo.example/gaming";
@@ -48,6 +54,7 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   CWndShadow shadow_;
   CFont font_;
   CSkinFrameDlg* content_ = nullptr;
+  std::function<void()> closeHandler_;
   int firstPage_ = kFirstPage;
   BOOL dragFullWindows_ = FALSE;
 };
