@@ -163,7 +163,11 @@ void CMainForm::ShowFunctionList(int group, bool show) {
     const bool enable = !show && (id != kApply || unsaved_[Slot(currentProfile_)]);
     view_->EnableControl(id, enable);
   }
-  if (show) view_->FocusControl(kGroupLists + group);
+  if (show) {
+    // The list may have been left on an item only pointed at.
+    view_->SelectListItem(kGroupLists + group, groups_[static_cast<std::size_t>(group)].listIndex);
+    view_->FocusControl(kGroupLists + group);
+  }
   openGroup_ = show ? group : -1;
 }
 

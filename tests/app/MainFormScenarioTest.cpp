@@ -846,6 +846,18 @@ TEST_F(ButtonGroupScenario, AnOpenListCoversControlsUntilItCloses) {
   EXPECT_TRUE(view.Enabled(form_id::kGroupLists + 4));
 }
 
+// Pointing at items moves the list's selection; a list closed without a
+// choice opens again on the button's function, not where the pointer was.
+TEST_F(ButtonGroupScenario, AListOpensOnTheCurrentFunction) {
+  const int list = form_id::kGroupLists + 1;
+  const int current = view.listSelection[list];
+  form.SetListOpen(1, true);
+  view.Pick(list, current == 3 ? 4 : 3);
+  form.OnLeftButtonUp();
+  form.SetListOpen(1, true);
+  EXPECT_EQ(view.listSelection[list], current);
+}
+
 TEST_F(ButtonGroupScenario, ResetReturnsToTheLoadedFunctions) {
   Choose(1, 24);
   view.boxAnswers.push_back(1);
