@@ -1,5 +1,7 @@
 #include "app/KeyFieldWindowsWin32.h"
 
+#include <commctrl.h>
+
 #include "editions/CommonTexts.h"
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // The one object of the process that the class's windows reach.
 CKeyFieldWindows* registered = nullptr;
 
-constexpr RECT kTextRect{0, 0, 360, 24};
+constexpr int kSmallFontHeights[] = {-11, -10};
 // DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS: every key is the field's.
 constexpr LRESULT kWantsEveryKey = 0x85;
 
@@ -31,6 +33,53 @@ void CKeyFieldWindows::Attach(HWND dialog, int firstId, CKeyInWnd* logic, HFONT 
   }
   logic_ = logic;
   font_ = font;
+  for (std::size_t n = 0; n < smallFonts_.size(); ++n) {
+    smallFonts_[n].Reset(CreateFontW(kSmallFontHeights[n], 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
+  }
+  CreateTip(dialog);
+}
+
+void CKeyFieldWindows::CreateTip(HWND dialog) {
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr),
+                         nullptr);
+  if (tip_ == nullptr) return;
+  for (HWND window : windows_) {
+    if (window == nullptr) continue;
+    TTTOOLINFOW tool{sizeof(tool)};
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void CKeyFieldWindows::SetTipText(HWND window, const std::wstring& text) const {
+  if (tip_ == nullptr) return;
+  TTTOOLINFOW tool{sizeof(tool)};
+  tool.hwnd = GetParent(window);
+  tool.uId = reinterpret_cast<UINT_PTR>(window);
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The field's font when the text fits it, else the largest smaller one
+// that fits; the smallest when none does (the text then ends in "...").
+HFONT CKeyFieldWindows::FittingFont(HDC dc, const std::wstring& text, int width) const {
+  HFONT chosen = font_;
+  for (const CFont& font : smallFonts_) {
+    HGDIOBJ old = chosen != nullptr ? SelectObject(dc, chosen) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    if (old != nullptr) SelectObject(dc, old);
+    if (size.cx <= width) return chosen;
+    chosen = font.Get();
+  }
+  return chosen;
 }
 
 int CKeyFieldWindows::FieldOf(HWND window) const {
@@ -40,18 +89,26 @@ int CKeyFieldWindows::FieldOf(HWND window) const {
   return -1;
 }
 
+// One line in the whole field. The logic pads the text with blanks to
+// cover a longer one drawn before; the field is filled instead, so that
+// the blanks never count toward the text's width.
 void CKeyFieldWindows::DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawing) const {
-  HGDIOBJ oldFont = font_ != nullptr ? SelectObject(dc, font_) : nullptr;
+  RECT rect;
+  GetClientRect(window, &rect);
+  if (drawing.opaque) {
+    HBRUSH fill = CreateSolidBrush(drawing.background);
+    FillRect(dc, &rect, fill);
+    DeleteObject(fill);
+  }
+  std::wstring text = drawing.text;
+  text.erase(text.find_last_not_of(L' ') + 1);
+  HGDIOBJ oldFont = nullptr;
+  if (HFONT font = FittingFont(dc, text, rect.right - rect.left)) oldFont = SelectObject(dc, font);
   SetTextColor(dc, drawing.textColour);
-  SetBkMode(dc, drawing.opaque ? OPAQUE : TRANSPARENT);
-  SetBkColor(dc, drawing.background);
-  RECT client;
-  GetClientRect(window, &client);
-  RECT rect = kTextRect;
-  rect.bottom = client.bottom;
-  DrawTextW(dc, drawing.text.c_str(), -1, &rect,
-            DT_VCENTER | DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   if (oldFont != nullptr) SelectObject(dc, oldFont);
+  SetTipText(window, text);
 }
 
 void CKeyFieldWindows::Draw(int field, const KeyFieldDrawing& drawing) {
@@ -91,8 +148,10 @@ LRESULT CKeyFieldWindows::Handle(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSKEYUP:
       logic_->KeyUp(static_cast<int>(wParam));
       return 0;
-    case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
+      logic_->StartNewCombination();
+      [[fallthrough]];
+    case WM_MOUSEMOVE:
       SetFocus(window);
       InvalidateRect(window, nullptr, TRUE);
       return 0;

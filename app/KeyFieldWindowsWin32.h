@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "macro/KeyInWnd.h"
+#include "skin/GdiObject.h"
 
 class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
  public:
@@ -29,8 +31,15 @@ class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
   int FieldOf(HWND window) const;
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawing) const;
+  HFONT FittingFont(HDC dc, const std::wstring& text, int width) const;
+  void CreateTip(HWND dialog);
+  void SetTipText(HWND window, const std::wstring& text) const;
 
   std::array<HWND, kFieldCount> windows_{};
   CKeyInWnd* logic_ = nullptr;
   HFONT font_ = nullptr;
+  // Smaller faces for combinations the field's font cannot show whole.
+  std::array<CFont, 2> smallFonts_;
+  // Shows the whole combination over a field that shows it shortened.
+  HWND tip_ = nullptr;
 };

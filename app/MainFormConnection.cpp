@@ -1,6 +1,8 @@
 // Finding the mouse, choosing among several, and reacting when mice arrive
 // or disappear. No path here shows a message: the page says it all.
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/FormIds.h"
@@ -9,14 +11,30 @@
 
 namespace {
 
-// "704: Orvo Mirel Gaming Mouse": the version in lowercase hexadecimal.
-std::wstring SelectionEntry(std::uint16_t version, const char16_t* product) {
+// The part of a device path that tells two mice of one kind apart: the
+// instance between its second and third '#' ("8&2a3b00&0&0000"), or its
+// end when the path is not shaped so.
+std::wstring InstanceOfPath(const char16_t* path) {
+  const std::u16string_view text = path == nullptr ? u"" : path;
+  const std::size_t first = text.find(u'#');
+  const std::size_t second = first == text.npos ? text.npos : text.find(u'#', first + 1);
+  const std::size_t third = second == text.npos ? text.npos : text.find(u'#', second + 1);
+  std::u16string_view part = third != text.npos ? text.substr(second + 1, third - second - 1)
+                                                : text.substr(text.size() > 16 ? text.size() - 16 : 0);
+  return std::wstring(part.begin(), part.end());
+}
+
+// "704: Orvo Mirel Gaming Mouse (2, 8&2a3b00&0&0001)": the version in
+// lowercase hexadecimal, the product, and what tells equal mice apart:
+// the position in the list and the instance of the device path.
+std::wstring SelectionEntry(int position, std::uint16_t version, const char16_t* product,
+                            const char16_t* path) {
   wchar_t number[8];
   std::swprintf(number, 8, L"%x", version);
   std::wstring entry = number;
   entry += L": ";
   for (const char16_t* c = product; c != nullptr && *c != 0; ++c) entry += wchar_t(*c);
-  return entry;
+  return entry + L" (" + std::to_wstring(position) + L", " + InstanceOfPath(path) + L")";
 }
 
 }  // namespace
@@ -44,7 +62,8 @@ void CMainForm::ConnectDevice() {
   if (found > 1) {
     std::vector<std::wstring> entries;
     for (int i = 0; i < found; ++i)
-      entries.push_back(SelectionEntry(hidClient_.GetDeviceVer(i), hidClient_.GetDeviceName(i)));
+      entries.push_back(SelectionEntry(i + 1, hidClient_.GetDeviceVer(i),
+                                       hidClient_.GetDeviceName(i), hidClient_.GetDevice(i)));
     highlighted_ = -1;
     selectedDevice_ = view_->RunDeviceSelection(entries, *this);
     view_->KillTimer(timer_id::kSelectKeepAlive);

@@ -6,6 +6,7 @@
 #include "editions/Edition.h"
 #include "skin/DropDownList.h"
 #include "skin/Pictures.h"
+#include "skin/SkinFrameDlg.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ void SMainFormControls::BuildSensitivity(HWND form) {
     const int* pictures = kSliderPictures[n];
     slider.Attach(form, form_id::kFirstSlider + n);
     slider.SetTransparent(true, RGB(255, 255, 255));
+    // The form is see-through where it is pure green: the page shows there.
+    slider.SetBackground(CSkinFrameDlg::kKeyColour);
     slider.SetPictures(pictures[0], pictures[1], pictures[2], pictures[3]);
     slider.SetRange(0, kInitialSliderRange);
     slider.SetPos(0);

@@ -2,11 +2,13 @@
 // profile file, its attachment with name and picture, the picture beside
 // them), and the import that reads them back into the current profile and
 // sends it to the mouse.
+#include "app/FileAssociation.h"
 #include "app/FilePair.h"
 #include "app/FormIds.h"
 #include "app/MainForm.h"
 #include "app/ProgramValues.h"
 #include "config/AttachmentFile.h"
+#include "config/Blanks.h"
 #include "config/ProfileFile.h"
 #include "editions/Edition.h"
 
@@ -86,7 +88,12 @@ int CMainForm::ExportDialogStep() {
       view_->RunExportBox(looks_.Name(currentProfile_), folder);
   EndModalBox();
   if (!typed) return 1;
-  const std::wstring path = WithProfileExtension(*typed);
+  const std::wstring name(TrimBlanks(FileNameOf(*typed)));
+  if (name.empty()) {
+    view_->ShowStopMessage(Text(IDS_NO_FILE_NAME));
+    return 0;
+  }
+  const std::wstring path = WithProfileExtension(BesideFile(*typed, name));
   const std::wstring typedFolder = FolderOf(*typed);
   if (!typedFolder.empty()) registry_.SetString(kUserLibraryPathValue, typedFolder);
   return WriteProfileFiles(path);
@@ -115,7 +122,14 @@ int CMainForm::WriteProfileFiles(const std::wstring& path) {
   const FileWriteStatus written =
       WriteFilePair(*files_, {path, *bytes}, attachmentPath, attachment, kLargestAttachment);
   if (!ReportWrite(*view_, written, path)) return 0;
-  if (!attachment) view_->ShowStopMessage(Text(IDS_WRITE_FAILED));
+  if (!attachment) {
+    view_->ShowStopMessage(Text(IDS_WRITE_FAILED));
+    return 1;
+  }
+  // The box showed the folder shortened: name the file that was written.
+  BeginModalBox();
+  view_->RunBox(box_kind::kInformation, std::wstring(Text(IDS_PROFILE_EXPORTED)) + L"\n" + FileNameOf(path), 0);
+  EndModalBox();
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "app/FormIds.h"
 #include "app/FileAssociation.h"
 #include "app/MainForm.h"
+#include "config/Blanks.h"
 #include "config/RegisterMap.h"
 #include "editions/Edition.h"
 
@@ -173,7 +174,9 @@ void CMainForm::EditProfileNameAndPicture() {
                                               looks_.GetProfilePicturePath(currentProfile_));
   EndModalBox();
   if (!edit) return;
-  looks_.SetProfileName(currentProfile_, edit->name);
+  // A blank typed at either end would show as part of the name and end
+  // up in the file name of an export.
+  looks_.SetProfileName(currentProfile_, std::wstring(TrimBlanks(edit->name)));
   if (!edit->picturePath.empty())
     looks_.SetProfilePicture(currentProfile_, FileNameOf(edit->picturePath), edit->picturePath);
   // Name and picture count as sensitivity changes: that reset brings them back.

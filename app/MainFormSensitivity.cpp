@@ -6,6 +6,7 @@
 
 #include "app/FormIds.h"
 #include "app/MainForm.h"
+#include "config/Blanks.h"
 #include "config/RegisterMap.h"
 #include "config/SensitivityControls.h"
 #include "editions/Edition.h"
@@ -22,9 +23,6 @@ int SlotOfEdit(int id) {
   return slot >= 0 && slot < form_id::kSensitivityControls ? slot : -1;
 }
 
-bool IsBlank(const std::wstring& text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c == L' ' || c == L'\t'; });
-}
 
 }  // namespace
 
@@ -121,7 +119,7 @@ void CMainForm::OnSensitivityEditEntered(int id) {
 // the lowest value.
 void CMainForm::OnSensitivityEditLeft(int id) {
   const int slot = SlotOfEdit(id);
-  if (slot < 0 || !IsBlank(view_->ControlText(id))) return;
+  if (slot < 0 || !TrimBlanks(view_->ControlText(id)).empty()) return;
   ShowStoredSensitivityText(slot);
 }
 
@@ -151,7 +149,7 @@ void CMainForm::OnSensitivityEdit(int id) {
   if (slot < 0) return;
   const std::wstring text = view_->ControlText(id);
   // Emptied on the way to a new value: nothing to store yet.
-  if (IsBlank(text)) return;
+  if (TrimBlanks(text).empty()) return;
   const SensitivityEditResult result = ReadSensitivityEdit(text, generation_);
   if (result.rangeError) {
     RefuseSensitivityText(slot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/Blanks.h"
+
 namespace {
 
 constexpr SensitivityGeneration kHundredStepGeneration = 0x710;
@@ -12,17 +14,9 @@ bool HundredStep(SensitivityGeneration generation) {
   return generation >= kHundredStepGeneration;
 }
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == 0xA0 || c == 0x202F; }
-
 bool IsGroupSeparator(wchar_t c) { return c == L',' || c == L'\'' || IsBlank(c); }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-std::wstring_view TrimBlanks(std::wstring_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 

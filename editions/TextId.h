@@ -118,5 +118,6 @@ enum TextId : int {
   IDS_CONSUMER_404,  // name of consumer usage 404 (0x194)
   IDS_CONSUMER_547,  // name of consumer usage 547 (0x223)
   IDS_JOURNAL_QUESTION,  // a write to the mouse was cut off: finish (yes), undo (no), later (cancel)
+  IDS_PROFILE_EXPORTED,  // the export wrote its files; followed by a line with the file name
   kTextIdCount
 };

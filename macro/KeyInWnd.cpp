@@ -41,6 +41,7 @@ bool CKeyInWnd::KeyDown(int vk) {
   lastKeyDown_ = vk;
   const std::uint8_t code = VirtualKeyToKeyCode(vk);
   if (!KeyCodeToName(code)) return true;
+  if (Selected().restart) Restart();
   if (IsModifierCode(code)) AddModifier(ModifierBit(code));
   else AddKey(code);
   Selected().edited = true;
@@ -57,6 +58,21 @@ bool CKeyInWnd::KeyUp(int vk) {
   Selected().edited = true;
   DrawSelected(TextColour());
   return true;
+}
+
+void CKeyInWnd::StartNewCombination() {
+  if (profile_ != 0) Selected().restart = true;
+}
+
+// Every byte of the old combination goes, so that a shorter new one
+// leaves none of its keys behind.
+void CKeyInWnd::Restart() {
+  Field& f = Selected();
+  f.restart = false;
+  f.keyCount = 1;
+  f.combination = {};
+  f.text.clear();
+  for (int offset = 0; offset < kRegistersPerField; ++offset) Store(offset, 0);
 }
 
 void CKeyInWnd::AddModifier(std::uint8_t bit) {

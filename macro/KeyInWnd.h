@@ -28,6 +28,8 @@ class CKeyInWnd {
     int keyCount = 1;
     std::wstring text;
     bool edited = false;
+    // The next key begins a new combination instead of adding to this one.
+    bool restart = false;
   };
 
   void SetView(KeyFieldView* view) { view_ = view; }
@@ -41,6 +43,9 @@ class CKeyInWnd {
   int SelectField(int field);
   void ClearField(bool commit);
   void ReloadField(bool focus);
+  // The user clicked the selected field to capture anew: the first key
+  // typed next replaces what it holds rather than being added to it.
+  void StartNewCombination();
   // Key messages for the selected field; false while they belong to the
   // default handling (no custom profile).
   bool KeyDown(int vk);
@@ -54,6 +59,7 @@ class CKeyInWnd {
   const Field& FieldState(int field) const { return fields_[field]; }
 
  private:
+  void Restart();
   void AddModifier(std::uint8_t bit);
   void AddKey(std::uint8_t code);
   void Store(int offset, std::uint8_t value);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "skin/OffScreenPaint.h"
 #include "skin/Pictures.h"
 
 CBitmapSlider::~CBitmapSlider() {
@@ -75,11 +76,26 @@ void CBitmapSlider::Blit(HDC dc, HBITMAP picture, int x, int y, int width) {
   }
 }
 
+// The whole control is drawn off screen over its background first, so a
+// moving thumb leaves nothing of where it was and never flickers.
 void CBitmapSlider::Paint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window_, &ps);
-  RECT rect;
-  GetClientRect(window_, &rect);
+  if (!background_) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    RECT rect;
+    GetClientRect(window_, &rect);
+    Draw(dc, rect);
+    EndPaint(window_, &ps);
+    return;
+  }
+  PaintOffScreen(window_, [this](HDC dc, const RECT& rect) {
+    CBrush fill(CreateSolidBrush(*background_));
+    FillRect(dc, &rect, fill.Get());
+    Draw(dc, rect);
+  });
+}
+
+void CBitmapSlider::Draw(HDC dc, const RECT& rect) {
   const int thumbWidth = PictureSize(thumb_).cx;
   const int centre = model_.ThumbCentre();
   const int channelTop = (rect.bottom - PictureSize(channel_).cy) / 2;
@@ -87,7 +103,6 @@ void CBitmapSlider::Paint() {
   if (activeChannel_ != nullptr) Blit(dc, activeChannel_, 0, channelTop, centre);
   HBITMAP thumb = model_.Dragging() && activeThumb_ != nullptr ? activeThumb_ : thumb_;
   Blit(dc, thumb, centre - thumbWidth / 2, (rect.bottom - PictureSize(thumb).cy) / 2, -1);
-  EndPaint(window_, &ps);
 }
 
 void CBitmapSlider::Notify(const std::optional<SSliderNotice>& notice) {
@@ -104,6 +119,11 @@ LRESULT CBitmapSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_ERASEBKGND:
+      // Painting covers the whole control; the system's erase would put
+      // its own colour there between two paints.
+      if (background_) return 1;
+      break;
     case WM_SIZE:
       Relayout();
       break;

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "skin/SliderModel.h"
 
 #define WM_SLIDER_MOVING 0x28D1
@@ -27,6 +29,9 @@ class CBitmapSlider {
   void SetChannel(int pictureId, int activePictureId = 0);
   void SetThumb(int pictureId, int activePictureId = 0);
   void SetTransparent(bool on, COLORREF colour) { transparent_ = on; key_ = colour; }
+  // What shows where the pictures leave the control uncovered: without
+  // it a thumb drawn before stays there when the thumb moves on.
+  void SetBackground(COLORREF colour) { background_ = colour; }
   void SetTakeFocusOnClick(bool take) { takeFocus_ = take; }
   void Enable(bool enable);
 
@@ -43,6 +48,7 @@ class CBitmapSlider {
   void Notify(const std::optional<SSliderNotice>& notice);
   void Relayout();
   void Paint();
+  void Draw(HDC dc, const RECT& rect);
   void Blit(HDC dc, HBITMAP picture, int x, int y, int width);
 
   HWND window_ = nullptr;
@@ -57,5 +63,6 @@ class CBitmapSlider {
   int marginEnd_ = 0;
   bool transparent_ = false;
   COLORREF key_ = RGB(255, 255, 255);
+  std::optional<COLORREF> background_;
   bool takeFocus_ = true;
 };

@@ -59,6 +59,10 @@ bool CSkinScrollWnd::Attach(int pictureId, HWND dialog, int id) {
   GetWindowRect(list_, &place);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
   if (!MakeWindows(dialog, id, place)) return false;
+  // The list box kept its place in the dialog when it moved into the
+  // limitation window: put it at the limitation's origin now, since a list
+  // short enough to need no bar never makes Sync lay it out.
+  Layout();
   Sync();
   if (GetWindowLongPtrW(frame_, GWL_STYLE) & WS_VISIBLE) SetTimer(frame_, kSyncTimer, kSyncMs, nullptr);
   return true;

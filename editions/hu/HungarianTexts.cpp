@@ -166,6 +166,7 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CONSUMER_404, L"Sajátgép"},
     {IDS_CONSUMER_547, L"Webböngésző"},
     {IDS_JOURNAL_QUESTION, L"Az egér legutóbbi írása nem fejeződött be.\n\nIgen: az írás befejezése. Nem: az előző beállítások visszaállítása. Mégse: döntés később."},
+    {IDS_PROFILE_EXPORTED, L"A profil exportálva:"},
   }},
 };
 

@@ -166,6 +166,7 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_CONSUMER_404, L"我的电脑"},
     {IDS_CONSUMER_547, L"网络浏览器"},
     {IDS_JOURNAL_QUESTION, L"上次写入鼠标的设置没有完成。\n\n按“是”完成写入，按“否”恢复为原来的设置，按“取消”下次再决定。"},
+    {IDS_PROFILE_EXPORTED, L"配置文件已导出："},
   }},
 };
 

@@ -166,6 +166,7 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_CONSUMER_404, L"我的電腦"},
     {IDS_CONSUMER_547, L"網路瀏覽器"},
     {IDS_JOURNAL_QUESTION, L"上次寫入滑鼠的設定沒有完成。\n\n按「是」完成寫入，按「否」還原為原來的設定，按「取消」下次再決定。"},
+    {IDS_PROFILE_EXPORTED, L"設定檔已匯出："},
   }},
 };
 

@@ -218,7 +218,8 @@ TEST_F(MainFormScenario, TwoMiceAreChosenInTheSelectionDialog) {
   form.ConnectDevice();
   ASSERT_EQ(view.selectionEntries.size(), 1u);
   EXPECT_EQ(view.selectionEntries[0],
-            (std::vector<std::wstring>{L"704: Orvo Mirel Gaming Mouse", L"705: Second"}));
+            (std::vector<std::wstring>{L"704: Orvo Mirel Gaming Mouse (1, 8&2a3b01&0&0000)",
+                                       L"705: Second (2, 8&2a3b02&0&0000)"}));
   EXPECT_EQ(first.Controls(),
             (Controls{{5, 0, 0}, {6, 3, 0}, {6, 3, 2}, {6, 3, 2}, {6, 3, 3}}));
   const Controls& log = second.Controls();
@@ -248,7 +249,22 @@ TEST_F(MainFormScenario, SelectionEntriesShowTheVersionInLowercaseHex) {
   view.selections.push_back({{}, -1, 0});
   form.ConnectDevice();
   ASSERT_EQ(view.selectionEntries.size(), 1u);
-  EXPECT_EQ(view.selectionEntries[0], (std::vector<std::wstring>{L"704: One", L"70c: Two"}));
+  EXPECT_EQ(view.selectionEntries[0], (std::vector<std::wstring>{L"704: One (1, 8&2a3b01&0&0000)",
+                                                                  L"70c: Two (2, 8&2a3b02&0&0000)"}));
+}
+
+// Two mice of one kind differ in their entries by position and instance.
+TEST_F(MainFormScenario, SelectionEntriesTellEqualMiceApart) {
+  hid.AddMouse();
+  hid.AddMouse();
+  view.selections.push_back({{}, -1, 0});
+  form.ConnectDevice();
+  ASSERT_EQ(view.selectionEntries.size(), 1u);
+  const std::vector<std::wstring>& entries = view.selectionEntries[0];
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_NE(entries[0], entries[1]);
+  EXPECT_EQ(entries[0].rfind(L"704: Orvo Mirel Gaming Mouse (1, ", 0), 0u);
+  EXPECT_EQ(entries[1].rfind(L"704: Orvo Mirel Gaming Mouse (2, ", 0), 0u);
 }
 
 // A mouse that does not identify leaves the form on the no-mouse page; an

@@ -150,6 +150,31 @@ TEST(KeyInWnd, ReloadShowsTheRegistersUpToTheFirstUnnamedKey) {
   EXPECT_EQ(f.keys.FieldState(0).text, L"[LCtrl]+[RCtrl]+[A]+[B]");
 }
 
+// A click on the field starts a new combination: the keys typed after it
+// replace the old ones, register by register, instead of adding to them.
+TEST(KeyInWnd, ANewCaptureReplacesTheOldCombination) {
+  Fixture f;
+  f.keys.SetProfile(1);
+  f.keys.SelectField(0);
+  f.held.held = {kLCtrl};
+  f.keys.KeyDown(kControl);
+  f.keys.KeyDown('A');
+  f.keys.KeyDown('B');
+  f.keys.KeyUp('B');
+  f.keys.KeyUp('A');
+  f.keys.KeyUp(kControl);
+  f.held.held = {};
+  f.keys.StartNewCombination();
+  f.keys.KeyDown('C');
+  EXPECT_EQ(f.keys.FieldState(0).text, L"[C]");
+  EXPECT_EQ(f.registers.values[21], 0x00);
+  EXPECT_EQ(f.registers.values[22], 0x06);
+  EXPECT_EQ(f.registers.values[23], 0x00);
+  f.keys.KeyDown('D');
+  EXPECT_EQ(f.keys.FieldState(0).text, L"[C]+[D]");
+  EXPECT_EQ(f.registers.values[23], 0x07);
+}
+
 TEST(KeyInWnd, ClearWithCommitErasesAndZeroesTheRegisters) {
   Fixture f;
   f.keys.SetProfile(1);

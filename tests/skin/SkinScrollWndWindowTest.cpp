@@ -128,4 +128,24 @@ TEST_F(SkinScrollWndWindowTest, BarScrollsTheList) {
   EXPECT_TRUE(SaveWindowScreenshot(host_.Get(), L"skin-scroll-list-end.bmp"));
 }
 
+// A list too short to need a bar is never scrolled, so nothing but the
+// wrapping itself puts it where the wrapper shows it: a list left at its
+// place in the dialog lies outside the wrapper, out of sight.
+TEST(SkinScrollWndShortList, LiesInsideItsWrapper) {
+  CHostWindow host{L"LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                   RECT{30, 60, 110, 120}, kListId};
+  CColorListBoxEx list;
+  ASSERT_TRUE(list.Attach(host.Get(), kListId));
+  CSkinScrollWnd wrapper;
+  ASSERT_TRUE(wrapper.Attach(kStrips, host.Get(), kListId));
+  SendMessageW(wrapper.Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"12 ms"));
+  Pump(50);
+  RECT frame;
+  RECT inner;
+  GetWindowRect(wrapper.Window(), &frame);
+  GetWindowRect(wrapper.List(), &inner);
+  EXPECT_EQ(inner.left, frame.left);
+  EXPECT_EQ(inner.top, frame.top);
+}
+
 }  // namespace

@@ -1,0 +1,79 @@
+#include "tests/support/RealInputWin32.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kDragSteps = 8;
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+// Absolute pointer positions are in 0..65535 across the primary screen.
+INPUT PointerInput(POINT at, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD vk : keys) inputs.push_back(KeyInput(vk, false));
+  for (auto vk = std::rbegin(keys); vk != std::rend(keys); ++vk) inputs.push_back(KeyInput(*vk, true));
+  Send(inputs);
+}
+
+void TypeText(const std::wstring& text) {
+  for (wchar_t c : text) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wScan = c;
+    down.ki.dwFlags = KEYEVENTF_UNICODE;
+    INPUT up = down;
+    up.ki.dwFlags |= KEYEVENTF_KEYUP;
+    Send({down, up});
+  }
+}
+
+void ClickScreen(POINT at, int clicks) {
+  std::vector<INPUT> inputs{PointerInput(at, 0)};
+  for (int n = 0; n < clicks; ++n) {
+    inputs.push_back(PointerInput(at, MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(PointerInput(at, MOUSEEVENTF_LEFTUP));
+  }
+  Send(inputs);
+}
+
+POINT CentreOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClickWindow(HWND window, int clicks) { ClickScreen(CentreOf(window), clicks); }
+
+void DragScreen(POINT from, POINT to) {
+  std::vector<INPUT> inputs{PointerInput(from, 0), PointerInput(from, MOUSEEVENTF_LEFTDOWN)};
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const POINT at{from.x + (to.x - from.x) * step / kDragSteps,
+                   from.y + (to.y - from.y) * step / kDragSteps};
+    inputs.push_back(PointerInput(at, 0));
+  }
+  inputs.push_back(PointerInput(to, MOUSEEVENTF_LEFTUP));
+  Send(inputs);
+}

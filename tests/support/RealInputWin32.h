@@ -1,0 +1,25 @@
+// Input as a user gives it: key strokes and pointer clicks through
+// SendInput, which the system (under Wine, the X server) delivers to
+// whatever window is under the pointer or has the focus. Window tests use
+// it where a posted message would take a path no user takes.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+// Presses and releases `keys` as a chord: the first ones held while the
+// last is struck (Alt, F4 gives Alt+F4).
+void PressKeys(std::initializer_list<WORD> keys);
+// Types `text` character by character, as a keyboard would.
+void TypeText(const std::wstring& text);
+// Moves the pointer to a point of the screen and clicks the left button
+// there; twice for a double click.
+void ClickScreen(POINT at, int clicks = 1);
+// Clicks the middle of a window (a control) on the screen.
+void ClickWindow(HWND window, int clicks = 1);
+// Presses the left button at `from`, moves in steps to `to` and releases.
+void DragScreen(POINT from, POINT to);
+// The middle of a window on the screen.
+POINT CentreOf(HWND window);
