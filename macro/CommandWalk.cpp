@@ -1,6 +1,7 @@
 #include "macro/CommandWalk.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "macro/CommandLanguage.h"
 
@@ -32,8 +33,9 @@ bool CCommandWalk::IsRowStart(int offset) const {
 }
 
 int CCommandWalk::RowAt(int offset) const {
-  const SWalkedCommand* command = StartingAt(offset);
-  return command ? command->row : 0;
+  const auto after = std::upper_bound(all_.begin(), all_.end(), offset,
+                                      [](int o, const SWalkedCommand& c) { return o < c.offset; });
+  return after == all_.begin() ? 0 : std::prev(after)->row;
 }
 
 bool CCommandWalk::IsRow(const SWalkedCommand& command) {

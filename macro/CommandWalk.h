@@ -27,7 +27,8 @@ class CCommandWalk {
   const SWalkedCommand* StartingAt(int offset) const;
   // Whether a row of the list starts there (not a delay pair or skipped bytes).
   bool IsRowStart(int offset) const;
-  // The row of the command starting at `offset`; 0 where none starts.
+  // The row of the command that holds `offset` (a jump may lead into the
+  // middle of one); 0 before the first.
   int RowAt(int offset) const;
 
   static bool IsRow(const SWalkedCommand& command);

@@ -51,6 +51,11 @@ TEST(MacroChecker, FindsWhatGoesWrong) {
        "row 1: The jump goes to offset 40, past the end. | "
        "row 2: 3 row(s) from here can never be reached. | pass 12"},
       {"goto @4", false, "pass 12"},  // to the very end: playing ends
+      // Into the middle of a motion whose bytes press [A]: the motion's row.
+      {"goto @6\nmove 1024 32639", false,
+       "row 2: [A] is still held when the macro ends. | "
+       "row 1: The jump goes to offset 6, where no command starts. | "
+       "row 2: 1 row(s) from here can never be reached. | pass 48"},
       {"moveto 5 5\nset A = 1", true,
        "row 1: A script command in a macro: only scripts run script commands. | "
        "row 2: A script command in a macro: only scripts run script commands. | pass 24"},
