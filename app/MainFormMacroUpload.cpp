@@ -8,6 +8,8 @@
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
 #include "editions/Edition.h"
+#include "macro/MacroChecker.h"
+#include "macro/TickPresets.h"
 
 namespace {
 
@@ -31,6 +33,35 @@ const wchar_t* ChangeQuestion(const UploadArea& area) {
   const EditionTexts& texts = TextsOf(CurrentEdition());
   if (area.IsMacro()) return texts.macroQuestions[area.macro];
   return texts.scriptQuestions[area.script];
+}
+
+int Cached(const CIcGM06Vx& protocol, int reg) { return protocol.Entry(reg).value; }
+
+// The first finding that makes the edited bytes worth a second look before
+// they are written: a key left held, a loop that keeps the mouse busy for
+// good, a jump into nothing.
+std::optional<SMacroFinding> WorthNaming(const CIcGM06Vx& protocol, const UploadArea& area) {
+  const int stored = Cached(protocol, area.lengthLow) +
+                     (area.lengthHigh >= 0 ? 256 * Cached(protocol, area.lengthHigh) : 0);
+  const std::optional<int> length = area.UsableLength(stored);
+  if (!length) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < *length; ++i)
+    bytes.push_back(static_cast<std::uint8_t>(Cached(protocol, area.dataStart + i)));
+  const int units = Cached(protocol, area.delayUnits);
+  const SMacroCheck check = CheckMacro(
+      bytes, {.tickMs = (units > 0 ? units : TickUnitsOf(0)) * kMsPerTickUnit,
+              .macroArea = area.IsMacro()});
+  for (const SMacroFinding& finding : check.findings) {
+    switch (finding.kind) {
+      case FindingKind::HeldAtEnd:
+      case FindingKind::BusyLoop:
+      case FindingKind::JumpInsideCommand:
+      case FindingKind::JumpPastEnd: return finding;
+      default: break;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -175,9 +206,13 @@ int CMainForm::StoreEditedBytes(const FormView::EditedBytes& edit) {
   return 1;
 }
 
-// Declining leaves what the editor stored marked changed in the cache.
+// Declining leaves what the editor stored marked changed in the cache. A
+// finding worth naming comes first in the question; the user decides.
 bool CMainForm::ConfirmChange(const UploadArea& area) {
-  return view_->RunBox(box_kind::kChange, ChangeQuestion(area), 0) == 1;
+  std::wstring question = ChangeQuestion(area);
+  if (const std::optional<SMacroFinding> finding = WorthNaming(protocol_, area))
+    question = FindingEditionText(*finding) + L"\n\n" + question;
+  return view_->RunBox(box_kind::kChange, question, 0) == 1;
 }
 
 bool CMainForm::WriteArea(const UploadArea& area) {

@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include <array>
 #include <charconv>
 
 #include "cli/CliFailure.h"
@@ -9,6 +10,33 @@ namespace {
 std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& i) {
   if (i + 1 >= arguments.size()) throw CliFailure{kExitUsage, arguments[i] + " needs a value"};
   return arguments[++i];
+}
+
+constexpr std::array<std::string_view, 3> kLockNames = {"num", "caps", "scroll"};
+constexpr std::array<std::string_view, 8> kHeldNames = {
+    "left", "right", "middle", "button4", "button5", "button6", "button7", "button8"};
+
+// The bits of a comma-separated list of names, bit i for names[i].
+template <std::size_t N>
+std::uint8_t BitsOf(std::string_view list,
+                    const std::array<std::string_view, N>& names, const char* option) {
+  std::uint8_t bits = 0;
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    std::size_t i = 0;
+    while (i < N && names[i] != name) ++i;
+    if (i == N) {
+      std::string known;
+      for (std::string_view n : names) known += (known.empty() ? "" : ",") + std::string(n);
+      throw CliFailure{kExitUsage, std::string(option) + " takes " + known + ", not \"" +
+                                       std::string(name) + "\""};
+    }
+    bits = static_cast<std::uint8_t>(bits | (1u << i));
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  return bits;
 }
 
 }  // namespace
@@ -23,6 +51,12 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.device = TakeValue(arguments, i);
     else if (word == "--json")
       parsed.json = true;
+    else if (word == "--lock")
+      parsed.locks = BitsOf(TakeValue(arguments, i), kLockNames, "--lock");
+    else if (word == "--held")
+      parsed.held = BitsOf(TakeValue(arguments, i), kHeldNames, "--held");
+    else if (word == "--strict")
+      parsed.strict = true;
     else if (word.starts_with("--"))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
@@ -58,9 +92,14 @@ std::string_view UsageText() {
          "  import FILE.POF PROFILE               a profile file into the mouse\n"
          "  macro get PROFILE BUTTON [FORM [FILE]] the button's macro or script (FORM: text,\n"
          "                                        bytes, or file: the .mac/.sh format)\n"
-         "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse\n"
+         "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse, warning of\n"
+         "                                        what macro check finds (--strict: refuse)\n"
+         "  macro check PROFILE BUTTON            what the macro will do wrong: held keys,\n"
+         "  macro check FORM FILE                 endless loops, bad jumps (exit 4 if any)\n"
+         "  macro play PROFILE BUTTON             what the macro sends, and when; the input\n"
+         "  macro play FORM FILE                  state: --lock caps,num,scroll --held left\n"
          "  backup FILE                           every register of the mouse into a text file\n"
          "  restore FILE                          a backup back into the mouse\n"
          "  functions                             the FUNCTION names\n"
-         "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
+         "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file, 4 macro findings\n";
 }

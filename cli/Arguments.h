@@ -2,6 +2,7 @@
 // the command and its operands.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ struct SCliArguments {
   std::optional<std::string> virtualState;  // --virtual STATE
   std::optional<std::string> device;        // --device PATH
   bool json = false;
+  // --lock num,caps,scroll and --held left,right,..: the lock keys on and
+  // the mouse buttons held while a macro plays, as a script's condition
+  // bits name them.
+  std::uint8_t locks = 0;
+  std::uint8_t held = 0;
+  bool strict = false;  // --strict: macro set refuses a macro with findings
 };
 
 // Throws CliFailure (usage) for an unknown option or one without its value.

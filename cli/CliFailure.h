@@ -10,6 +10,7 @@ enum ExitCode : int {
   kExitUsage = 1,
   kExitDevice = 2,  // no mouse, or the mouse does not answer
   kExitBadFile = 3,
+  kExitFindings = 4,  // macro check found something, or macro set --strict refused
 };
 
 struct CliFailure {

@@ -12,6 +12,7 @@
 #include "cli/CliFailure.h"
 #include "cli/FileAccess.h"
 #include "cli/FunctionNames.h"
+#include "cli/MacroCheckCommands.h"
 #include "cli/MacroTransfer.h"
 #include "cli/MouseSession.h"
 #include "cli/ProfileSettings.h"
@@ -31,7 +32,8 @@ namespace {
 // it, after its operands are checked: a bad command line touches nothing.
 class CRun {
  public:
-  CRun(const SCliArguments& parsed, std::ostream& output) : arguments(parsed), out(output) {}
+  CRun(const SCliArguments& parsed, std::ostream& output, std::ostream& errors)
+      : arguments(parsed), out(output), err(errors) {}
 
   const std::string& Word(std::size_t i) const { return arguments.words[i]; }
   std::size_t Count() const { return arguments.words.size(); }
@@ -45,6 +47,7 @@ class CRun {
 
   const SCliArguments& arguments;
   std::ostream& out;
+  std::ostream& err;
 
  private:
   SCliBackend backend_;
@@ -303,9 +306,6 @@ MacroForm FormOf(const std::string& word) {
   throw CliFailure{kExitUsage, "the form is text, bytes or file, not \"" + word + "\""};
 }
 
-// The largest macro or script in any of its forms.
-constexpr std::size_t kLargestMacroInput = 64 * 1024;
-
 void MacroGet(CRun& run) {
   ExpectWords(run, 4, 6);
   const int profile = Profile(run.Word(2), 1);
@@ -331,14 +331,30 @@ void MacroSet(CRun& run) {
   Connect(run);
   const SMacroContents current =
       ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
-  WriteMacro(run.Session(), ParseMacro(input, form, current, run.Word(5)));
+  const SMacroContents contents = ParseMacro(input, form, current, run.Word(5));
+  WarnOfMacroFindings(contents, run.arguments, run.err);
+  WriteMacro(run.Session(), contents);
+}
+
+// The macro a check or a play is about: FORM FILE, or a button's from the mouse.
+SMacroContents MacroToPlay(CRun& run) {
+  ExpectWords(run, 4, 4);
+  const std::string& first = run.Word(2);
+  if (first == "text" || first == "bytes" || first == "file")
+    return ReadMacroToPlay(FormOf(first), run.Word(3));
+  const int profile = Profile(first, 1);
+  const int group = ParseNumber(run.Word(3), 1, kButtonGroupCount, "BUTTON") - 1;
+  Connect(run);
+  return ReadMacro(run.Session(), AreaOfButton(run.Session().Protocol(), profile, group));
 }
 
 void Macro(CRun& run) {
   const std::string what = run.Count() > 1 ? run.Word(1) : "";
   if (what == "get") return MacroGet(run);
   if (what == "set") return MacroSet(run);
-  throw CliFailure{kExitUsage, "macro get or macro set"};
+  if (what == "check") return PrintMacroCheck(MacroToPlay(run), run.arguments, run.out);
+  if (what == "play") return PrintMacroPlay(MacroToPlay(run), run.arguments, run.out);
+  throw CliFailure{kExitUsage, "macro get, set, check or play"};
 }
 
 void Functions(CRun& run) {
@@ -367,7 +383,7 @@ int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, st
     if (command == CommandTable().end())
       throw CliFailure{kExitUsage,
                        "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
-    CRun run(parsed, out);
+    CRun run(parsed, out, err);
     command->second(run);
     return kExitSuccess;
   } catch (const CliFailure& failure) {

@@ -15,6 +15,9 @@
 
 enum class MacroForm { Text, Bytes, File };
 
+// The largest macro or script in any of its forms.
+inline constexpr std::size_t kLargestMacroInput = 64 * 1024;
+
 struct SMacroContents {
   UploadArea area;
   std::vector<std::uint8_t> commands;

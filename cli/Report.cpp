@@ -146,3 +146,5 @@ void PrintProfiles(std::ostream& out, const std::vector<SProfileSettings>& profi
   }
   for (const SProfileSettings& p : profiles) PrintProfileText(out, p, activeProfile);
 }
+
+std::string JsonQuoted(const std::string& text) { return Quoted(text); }

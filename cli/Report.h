@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/MouseSession.h"
@@ -14,6 +15,9 @@ struct SMouseInfo {
   int registerCount;
   int activeProfile;
 };
+
+// `text` as a JSON string, quotes included.
+std::string JsonQuoted(const std::string& text);
 
 void PrintMice(std::ostream& out, const std::vector<SMouseEntry>& mice, bool json);
 void PrintInfo(std::ostream& out, const SMouseInfo& info, bool json);

@@ -119,5 +119,14 @@ enum TextId : int {
   IDS_CONSUMER_547,  // name of consumer usage 547 (0x223)
   IDS_JOURNAL_QUESTION,  // a write to the mouse was cut off: finish (yes), undo (no), later (cancel)
   IDS_PROFILE_EXPORTED,  // the export wrote its files; followed by a line with the file name
+  IDS_CHECK_HELD_AT_END,  // macro check: %s (a key or button) is still held when the macro ends
+  IDS_CHECK_BUSY_LOOP,  // macro check: a jump loops forever and sends nothing
+  IDS_CHECK_ENDLESS_LOOP,  // macro check: a jump repeats the same steps forever
+  IDS_CHECK_NO_END,  // macro check: still playing after %s (a time)
+  IDS_CHECK_JUMP_INSIDE,  // macro check: a jump to offset %s, inside a command
+  IDS_CHECK_JUMP_PAST_END,  // macro check: a jump to offset %s, past the end
+  IDS_CHECK_SCRIPT_IN_MACRO,  // macro check: a script command in a macro
+  IDS_CHECK_RELEASE_WITHOUT_PRESS,  // macro check: %s (a key or button) released with no press before
+  IDS_CHECK_UNREACHABLE,  // macro check: %s rows from here are never reached
   kTextIdCount
 };

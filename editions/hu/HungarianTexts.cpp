@@ -167,6 +167,15 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CONSUMER_547, L"Webböngésző"},
     {IDS_JOURNAL_QUESTION, L"Az egér legutóbbi írása nem fejeződött be.\n\nIgen: az írás befejezése. Nem: az előző beállítások visszaállítása. Mégse: döntés később."},
     {IDS_PROFILE_EXPORTED, L"A profil exportálva:"},
+    {IDS_CHECK_HELD_AT_END, L"A(z) %s a makró végén is lenyomva marad."},
+    {IDS_CHECK_BUSY_LOOP, L"Ez az ugrás végtelen ciklust okoz, amely semmit sem küld: az egér folyamatosan foglalt."},
+    {IDS_CHECK_ENDLESS_LOOP, L"Ez az ugrás ugyanazokat a lépéseket ismétli a végtelenségig."},
+    {IDS_CHECK_NO_END, L"A lejátszás %s után sem ért véget."},
+    {IDS_CHECK_JUMP_INSIDE, L"Az ugrás célja a(z) %s. bájt, ahol nem kezdődik utasítás."},
+    {IDS_CHECK_JUMP_PAST_END, L"Az ugrás célja a(z) %s. bájt, a végén túl."},
+    {IDS_CHECK_SCRIPT_IN_MACRO, L"Parancsfájl-utasítás egy makróban: csak a parancsfájlok futtatják ezeket."},
+    {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"A(z) %s felengedése előtt nincs lenyomás."},
+    {IDS_CHECK_UNREACHABLE, L"Innen %s sor soha nem érhető el."},
   }},
 };
 

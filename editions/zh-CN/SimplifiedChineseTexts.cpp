@@ -167,6 +167,15 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_CONSUMER_547, L"网络浏览器"},
     {IDS_JOURNAL_QUESTION, L"上次写入鼠标的设置没有完成。\n\n按“是”完成写入，按“否”恢复为原来的设置，按“取消”下次再决定。"},
     {IDS_PROFILE_EXPORTED, L"配置文件已导出："},
+    {IDS_CHECK_HELD_AT_END, L"宏结束时 %s 仍被按住。"},
+    {IDS_CHECK_BUSY_LOOP, L"此跳转会无限循环且不发送任何动作，鼠标将一直忙碌。"},
+    {IDS_CHECK_ENDLESS_LOOP, L"此跳转会无限重复相同的步骤。"},
+    {IDS_CHECK_NO_END, L"播放 %s 后仍未结束。"},
+    {IDS_CHECK_JUMP_INSIDE, L"跳转的目标偏移 %s 不是指令的开头。"},
+    {IDS_CHECK_JUMP_PAST_END, L"跳转的目标偏移 %s 超出结尾。"},
+    {IDS_CHECK_SCRIPT_IN_MACRO, L"宏中有脚本指令：只有脚本会执行脚本指令。"},
+    {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"%s 在松开前没有被按下。"},
+    {IDS_CHECK_UNREACHABLE, L"从这里开始的 %s 行永远不会执行到。"},
   }},
 };
 

@@ -167,6 +167,15 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_CONSUMER_547, L"網路瀏覽器"},
     {IDS_JOURNAL_QUESTION, L"上次寫入滑鼠的設定沒有完成。\n\n按「是」完成寫入，按「否」還原為原來的設定，按「取消」下次再決定。"},
     {IDS_PROFILE_EXPORTED, L"設定檔已匯出："},
+    {IDS_CHECK_HELD_AT_END, L"巨集結束時 %s 仍被按住。"},
+    {IDS_CHECK_BUSY_LOOP, L"此跳躍會無限循環且不送出任何動作，滑鼠將一直忙碌。"},
+    {IDS_CHECK_ENDLESS_LOOP, L"此跳躍會無限重複相同的步驟。"},
+    {IDS_CHECK_NO_END, L"播放 %s 後仍未結束。"},
+    {IDS_CHECK_JUMP_INSIDE, L"跳躍的目標位移 %s 不是指令的開頭。"},
+    {IDS_CHECK_JUMP_PAST_END, L"跳躍的目標位移 %s 超出結尾。"},
+    {IDS_CHECK_SCRIPT_IN_MACRO, L"巨集中有腳本指令：只有腳本會執行腳本指令。"},
+    {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"%s 在放開前沒有被按下。"},
+    {IDS_CHECK_UNREACHABLE, L"從這裡開始的 %s 列永遠不會執行到。"},
   }},
 };
 

@@ -140,7 +140,7 @@ TEST_F(MacroUploadScenario, CancelledEditorReadsBehindTheProgressBoxAndWritesNot
 }
 
 TEST_F(MacroUploadScenario, UnchangedBytesWriteOnlyTheChangedRegisters) {
-  const Bytes bytes = Counting(6, 0x20);
+  const Bytes bytes = {0x20, 0xA0, 0x21, 0xA1, 0x22, 0xA2};
   PutMacro(mouse, 0xD00, bytes, 0x50, 1);
   rig.Load(2);
   view.editors.push_back(Storing(view, bytes, 1, 0x70));
@@ -424,17 +424,58 @@ TEST_F(MacroUploadScenario, ScriptOf512BytesFitsOnlyTheLargeScripts) {
   }
 }
 
+// A macro that leaves a key held is named before the question; declining
+// writes nothing, and the user may still write it.
+TEST_F(MacroUploadScenario, AKeyLeftHeldIsNamedInTheQuestion) {
+  PutMacro(mouse, 0xD00, {0x04, 0x84});
+  rig.Load(2);
+  const Bytes held = {0x71, 0x04, 0x84};
+  view.editors.push_back(Storing(view, held, 2));
+  EXPECT_EQ(rig.form.OnMacroButton(1064), 0);
+  ASSERT_EQ(view.boxes.size(), 2u);
+  EXPECT_EQ(view.boxes[1].text, L"巨集結束時 [LShift] 仍被按住。\n\n將變更巨集，繼續?");
+  EXPECT_TRUE(Addressed(mouse, kWriteCommand).empty());
+
+  view.editors.push_back(Storing(view, held, 1));
+  EXPECT_EQ(rig.form.OnMacroButton(1064), 1);
+  EXPECT_EQ(MouseBytes(mouse, 0xD03, 3), held);
+}
+
+// A loop that keeps the mouse busy for good and a jump into nothing are
+// named as well; what only informs (a release with no press) is not.
+TEST_F(MacroUploadScenario, BusyLoopsAndBadJumpsAreNamedButNotesAreNot) {
+  struct Case {
+    Bytes bytes;
+    const wchar_t* named;
+  };
+  const Case cases[] = {
+      {{0x83, 0x02, 0x00, 0x00}, L"此跳躍會無限循環且不送出任何動作，滑鼠將一直忙碌。\n\n"},
+      {{0x83, 0x02, 0x09, 0x00}, L"跳躍的目標位移 9 超出結尾。\n\n"},
+      {{0x84}, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    FormRig local;
+    local.Load(2);
+    local.view.editors.push_back(Storing(local.view, c.bytes, 2));
+    EXPECT_EQ(local.form.OnMacroButton(1064), 0);
+    ASSERT_EQ(local.view.boxes.size(), 2u);
+    EXPECT_EQ(local.view.boxes[1].text, std::wstring(c.named) + L"將變更巨集，繼續?");
+  }
+}
+
 TEST_F(MacroUploadScenario, ScriptWriteBackEndsWithTheClosingCommand) {
+  const Bytes bytes = {0x40, 0xC0, 0x41, 0xC1};
   PutScript(mouse, 1, 0x1203, 0x1204, 3);
-  for (int i = 0; i < 3; ++i) mouse.SetRegister(0x200 + i, static_cast<std::uint8_t>(0x40 + i));
+  for (int i = 0; i < 3; ++i) mouse.SetRegister(0x200 + i, bytes[static_cast<std::size_t>(i)]);
   rig.Load(1);
-  view.editors.push_back(Storing(view, Counting(4, 0x40), 1));
+  view.editors.push_back(Storing(view, bytes, 1));
   EXPECT_EQ(rig.form.OnScriptButton(form_id::kGroupScript + kScriptGroup), 1);
   EXPECT_EQ(view.boxes[1].text, L"將變更劇本2，繼續?");
   // Switched off by its low length byte: the high one holds 0 and keeps it.
   EXPECT_EQ(Addressed(mouse, kWriteCommand), (std::vector<int>{0x1203, 0x203, 0x1203}));
   EXPECT_EQ(mouse.Register(0x1203), 4);
-  EXPECT_EQ(mouse.Register(0x203), 0x43);
+  EXPECT_EQ(mouse.Register(0x203), 0xC1);
   EXPECT_EQ(mouse.Controls(), (Controls{{5, 0, 0}, {5, 0, 0}, {0, 0, 0}}));
 }
 

@@ -67,4 +67,59 @@ TEST(MirelCtlProcess, NoProgressBarWhenNotOnATerminal) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
 
+std::string Written(const CliRig& rig, const std::string& name, const std::string& text) {
+  std::ofstream(rig.File(name)) << text;
+  return "'" + rig.File(name).string() + "'";
+}
+
+std::string ErrorText(const CliRig& rig) {
+  std::ifstream err(rig.File("err"));
+  return std::string(std::istreambuf_iterator<char>(err), {});
+}
+
+// Exit 4 tells a script that the checker found something; a plain set
+// warns and writes, a strict one leaves the mouse as it was.
+TEST(MirelCtlProcess, MacroCheckAndSetTellFindingsByTheirExitCode) {
+  CliRig rig;
+  const std::string held = Written(rig, "held.txt", "press [LShift]\npress [A]\nrelease [A]\n");
+  const std::string good = Written(rig, "good.txt", "press [A]\ndelay 60ms\nrelease [A]\n");
+  const SProcessResult check = RunProcess(rig, "macro check text " + held);
+  EXPECT_EQ(check.exitCode, 4);
+  EXPECT_EQ(check.out,
+            "row 1 (offset 0): [LShift] is still held when the macro ends.\none pass: 36 ms\n");
+  EXPECT_EQ(RunProcess(rig, "macro check text " + good).exitCode, 0);
+
+  const RegisterImage before = rig.Registers();
+  EXPECT_EQ(RunProcess(rig, "--strict macro set 1 1 text " + held).exitCode, 4);
+  EXPECT_TRUE(Differences(before, rig.Registers()).empty());
+  ASSERT_EQ(RunProcess(rig, "macro set 1 1 text " + held).exitCode, 0);
+  EXPECT_NE(ErrorText(rig).find("warning: row 1 (offset 0): [LShift] is still held"),
+            std::string::npos);
+  EXPECT_EQ(RunProcess(rig, "macro check 1 1").exitCode, 4);
+  ASSERT_EQ(RunProcess(rig, "--strict macro set 1 1 text " + good).exitCode, 0);
+  EXPECT_EQ(RunProcess(rig, "macro check 1 1").exitCode, 0);
+}
+
+TEST(MirelCtlProcess, MacroPlayPrintsTheTimelineForTheGivenInput) {
+  CliRig rig;
+  const std::string caps =
+      Written(rig, "caps.txt", "if input 0x82 0x00 goto L3\npress [A]\nrelease [A]\nL3:\n");
+  const SProcessResult off = RunProcess(rig, "macro play text " + caps);
+  ASSERT_EQ(off.exitCode, 0);
+  EXPECT_EQ(off.out,
+            "tick 12 ms\n"
+            "       0 ms  row   1  if input (goes on)  A=0 B=0 C=0\n"
+            "      12 ms  row   2  press [A]\n"
+            "      24 ms  row   3  release [A]\n"
+            "stopped: end of bytes at 36 ms\n");
+  const SProcessResult on = RunProcess(rig, "--lock caps,num --json macro play text " + caps);
+  ASSERT_EQ(on.exitCode, 0);
+  EXPECT_EQ(on.out,
+            R"({"tickMs":12,"stop":"end of bytes","endMs":12,"events":[)"
+            R"j({"ms":0,"row":1,"offset":0,"send":"if input (jumps)","variables":[0,0,0],"jumped":true}]})j"
+            "\n");
+  EXPECT_EQ(RunProcess(rig, "--held thumb macro play text " + caps).exitCode, 1);
+  EXPECT_EQ(RunProcess(rig, "macro play text nowhere.txt").exitCode, 3);
+}
+
 }  // namespace
