@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "cli/CliFailure.h"
@@ -23,7 +24,13 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.device = TakeValue(arguments, i);
     else if (word == "--json")
       parsed.json = true;
-    else if (word.starts_with("--"))
+    else if (word == "--dry-run")
+      parsed.dryRun = true;
+    else if (word == "-h" || word == "--help")
+      parsed.help = true;
+    else if (word == "--version")
+      parsed.version = true;
+    else if (word.starts_with("-") && word.size() > 1 && !std::isdigit(static_cast<unsigned char>(word[1])))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
       parsed.words.push_back(word);
@@ -41,26 +48,4 @@ int ParseNumber(std::string_view text, int first, int last, const char* what) {
                                      ", not \"" + std::string(text) + "\""};
   }
   return value;
-}
-
-std::string_view UsageText() {
-  return "usage: mirelctl [--virtual STATE] [--device PATH] [--json] COMMAND\n"
-         "  list                                  the mice found\n"
-         "  info                                  controller version and type, active profile\n"
-         "  show [PROFILE]                        buttons and sensitivity (PROFILE 0..3)\n"
-         "  set button PROFILE BUTTON FUNCTION    BUTTON 1..6; PROFILE 1..3\n"
-         "  set keys PROFILE BUTTON KEY...        a key combination: '[LCtrl]' '[A]'\n"
-         "  set sensitivity PROFILE LEVEL X [Y]   LEVEL 1..2; counts per inch\n"
-         "  set level PROFILE LEVEL               the active sensitivity level\n"
-         "  activate PROFILE                      make PROFILE the mouse's active one\n"
-         "  restore PROFILE                       put PROFILE back to its factory values\n"
-         "  export PROFILE FILE.POF               the profile into a file, .ATT beside it\n"
-         "  import FILE.POF PROFILE               a profile file into the mouse\n"
-         "  macro get PROFILE BUTTON [FORM [FILE]] the button's macro or script (FORM: text,\n"
-         "                                        bytes, or file: the .mac/.sh format)\n"
-         "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse\n"
-         "  backup FILE                           every register of the mouse into a text file\n"
-         "  restore FILE                          a backup back into the mouse\n"
-         "  functions                             the FUNCTION names\n"
-         "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
 }

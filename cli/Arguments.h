@@ -12,6 +12,9 @@ struct SCliArguments {
   std::optional<std::string> virtualState;  // --virtual STATE
   std::optional<std::string> device;        // --device PATH
   bool json = false;
+  bool dryRun = false;   // --dry-run
+  bool help = false;     // -h, --help
+  bool version = false;  // --version
 };
 
 // Throws CliFailure (usage) for an unknown option or one without its value.
@@ -20,6 +23,3 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments);
 // A whole decimal number in first..last; throws CliFailure (usage) naming
 // `what` otherwise.
 int ParseNumber(std::string_view text, int first, int last, const char* what);
-
-// The usage text, several lines.
-std::string_view UsageText();

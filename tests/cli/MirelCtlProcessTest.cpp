@@ -57,14 +57,47 @@ TEST(MirelCtlProcess, ExitCodesTellFailuresApart) {
   EXPECT_EQ(RunProcess(rig, "show").exitCode, 3);
 }
 
+std::string ErrorOutput(const CliRig& rig) {
+  std::ifstream err(rig.File("err"));
+  return {std::istreambuf_iterator<char>(err), {}};
+}
+
+// Help as the shell sees it: on standard output with 0, or a usage error
+// on standard error with 1 and the command's usage line.
+TEST(MirelCtlProcess, HelpAndUsageErrors) {
+  const struct {
+    const char* arguments;
+    int exitCode;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"--help", 0, "usage: mirelctl [OPTION]... COMMAND", ""},
+      {"-h show", 0, "mirelctl show [PROFILE]\n", ""},
+      {"help macro", 0, "macro language", ""},
+      {"--version", 0, "mirelctl ", ""},
+      {"help fly", 1, "", "mirelctl: no command \"fly\""},
+      {"show 1 2", 1, "", "usage: mirelctl show [PROFILE]\n"},
+  };
+  CliRig rig;
+  for (const auto& c : cases) {
+    const SProcessResult result = RunProcess(rig, c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
+    EXPECT_NE(result.out.find(c.out), std::string::npos) << c.arguments << "\n" << result.out;
+    const std::string err = ErrorOutput(rig);
+    EXPECT_NE(err.find(c.err), std::string::npos) << c.arguments << "\n" << err;
+    if (c.exitCode == 0) {
+      EXPECT_EQ(err, "") << c.arguments;
+    }
+  }
+}
+
 // The progress bar of a long transfer is for a terminal only: redirected,
 // standard error stays empty on success.
 TEST(MirelCtlProcess, NoProgressBarWhenNotOnATerminal) {
   CliRig rig;
   const SProcessResult backup = RunProcess(rig, "backup '" + rig.File("b.txt").string() + "'");
   ASSERT_EQ(backup.exitCode, 0);
-  std::ifstream err(rig.File("err"));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+  EXPECT_EQ(ErrorOutput(rig), "");
 }
 
 }  // namespace
