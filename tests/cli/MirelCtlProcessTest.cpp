@@ -19,10 +19,12 @@ struct SProcessResult {
   std::string out;
 };
 
-SProcessResult RunProcess(const CliRig& rig, const std::string& arguments) {
+// `environment`: assignments the shell puts before the command.
+SProcessResult RunProcess(const CliRig& rig, const std::string& arguments,
+                          const std::string& environment = "") {
   const char* program = std::getenv("MIRELCTL");
   if (program == nullptr) return {-1, "MIRELCTL is not set"};
-  const std::string command = std::string("'") + program + "' --virtual '" + rig.State() + "' " +
+  const std::string command = environment + " '" + program + "' --virtual '" + rig.State() + "' " +
                               arguments + " 2>'" + rig.File("err").string() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "popen failed"};
@@ -89,6 +91,24 @@ TEST(MirelCtlProcess, HelpAndUsageErrors) {
       EXPECT_EQ(err, "") << c.arguments;
     }
   }
+}
+
+// On Linux a virtual mouse is listed at its state file, not at a path
+// shaped like another system's, and --device chooses it by that path.
+TEST(MirelCtlProcess, VirtualMiceAreListedByTheirStateFiles) {
+  CliRig rig;
+  const std::string second = rig.File("second.state").string();
+  const std::string both = "MIREL_VIRTUAL_MOUSE_SECOND='" + second + "'";
+  const SProcessResult list = RunProcess(rig, "list", both);
+  ASSERT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out.rfind("virtual:" + rig.State() + "  3E71:0A24", 0), 0u) << list.out;
+  EXPECT_NE(list.out.find("\nvirtual:" + second + "  5D93:46B8"), std::string::npos) << list.out;
+
+  ASSERT_EQ(RunProcess(rig, "--device 'virtual:" + second + "' set level 1 2", both).exitCode, 0);
+  VirtualMirel secondMouse(0x0704);
+  ASSERT_EQ(secondMouse.LoadState(second), std::nullopt);
+  EXPECT_FALSE(Differences(secondMouse.Registers(), FactoryImage(0x0704)).empty());
+  EXPECT_TRUE(Differences(rig.Registers(), FactoryImage(0x0704)).empty());
 }
 
 // The progress bar of a long transfer is for a terminal only: redirected,
