@@ -1,39 +1,26 @@
 // The built mirelctl as a user runs it: a separate process on a virtual
 // mouse's state file, its output and exit code as the shell sees them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "config/RegisterMap.h"
 #include "tests/cli/CliRig.h"
+#include "tests/cli/ShellCommand.h"
 
 namespace {
 
-struct SProcessResult {
-  int exitCode;
-  std::string out;
-};
+using SProcessResult = SShellResult;
 
 // `environment`: assignments the shell puts before the command.
 SProcessResult RunProcess(const CliRig& rig, const std::string& arguments,
                           const std::string& environment = "") {
   const char* program = std::getenv("MIRELCTL");
   if (program == nullptr) return {-1, "MIRELCTL is not set"};
-  const std::string command = environment + " '" + program + "' --virtual '" + rig.State() + "' " +
-                              arguments + " 2>'" + rig.File("err").string() + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string out;
-  std::array<char, 4096> chunk{};
-  while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
-    out.append(chunk.data(), read);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return RunShellCommand(environment + " '" + program + "' --virtual '" + rig.State() + "' " +
+                         arguments + " 2>'" + rig.File("err").string() + "'");
 }
 
 TEST(MirelCtlProcess, SetButtonAndReadItBackAsJson) {
