@@ -12,6 +12,11 @@ std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& i)
   return arguments[++i];
 }
 
+// "-x" and "--x" are options; "-" and "-5" are operands.
+bool IsOption(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
 }  // namespace
 
 SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
@@ -30,7 +35,7 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.help = true;
     else if (word == "--version")
       parsed.version = true;
-    else if (word.starts_with("-") && word.size() > 1 && !std::isdigit(static_cast<unsigned char>(word[1])))
+    else if (IsOption(word))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
       parsed.words.push_back(word);

@@ -390,10 +390,6 @@ const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
   return table;
 }
 
-}  // namespace
-
-namespace {
-
 // A usage error inside a command ends with the command's usage lines.
 void PrintUsageOf(const SCliArguments& parsed, std::ostream& err) {
   const std::string operand = parsed.words.size() > 1 ? parsed.words[1] : "";
