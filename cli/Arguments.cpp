@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 
 #include "cli/CliFailure.h"
@@ -39,6 +40,11 @@ std::uint8_t BitsOf(std::string_view list,
   return bits;
 }
 
+// "-x" and "--x" are options; "-" and "-5" are operands.
+bool IsOption(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
 }  // namespace
 
 SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
@@ -57,7 +63,13 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.held = BitsOf(TakeValue(arguments, i), kHeldNames, "--held");
     else if (word == "--strict")
       parsed.strict = true;
-    else if (word.starts_with("--"))
+    else if (word == "--dry-run")
+      parsed.dryRun = true;
+    else if (word == "-h" || word == "--help")
+      parsed.help = true;
+    else if (word == "--version")
+      parsed.version = true;
+    else if (IsOption(word))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
       parsed.words.push_back(word);
@@ -75,31 +87,4 @@ int ParseNumber(std::string_view text, int first, int last, const char* what) {
                                      ", not \"" + std::string(text) + "\""};
   }
   return value;
-}
-
-std::string_view UsageText() {
-  return "usage: mirelctl [--virtual STATE] [--device PATH] [--json] COMMAND\n"
-         "  list                                  the mice found\n"
-         "  info                                  controller version and type, active profile\n"
-         "  show [PROFILE]                        buttons and sensitivity (PROFILE 0..3)\n"
-         "  set button PROFILE BUTTON FUNCTION    BUTTON 1..6; PROFILE 1..3\n"
-         "  set keys PROFILE BUTTON KEY...        a key combination: '[LCtrl]' '[A]'\n"
-         "  set sensitivity PROFILE LEVEL X [Y]   LEVEL 1..2; counts per inch\n"
-         "  set level PROFILE LEVEL               the active sensitivity level\n"
-         "  activate PROFILE                      make PROFILE the mouse's active one\n"
-         "  restore PROFILE                       put PROFILE back to its factory values\n"
-         "  export PROFILE FILE.POF               the profile into a file, .ATT beside it\n"
-         "  import FILE.POF PROFILE               a profile file into the mouse\n"
-         "  macro get PROFILE BUTTON [FORM [FILE]] the button's macro or script (FORM: text,\n"
-         "                                        bytes, or file: the .mac/.sh format)\n"
-         "  macro set PROFILE BUTTON FORM FILE    a macro or script into the mouse, warning of\n"
-         "                                        what macro check finds (--strict: refuse)\n"
-         "  macro check PROFILE BUTTON            what the macro will do wrong: held keys,\n"
-         "  macro check FORM FILE                 endless loops, bad jumps (exit 4 if any)\n"
-         "  macro play PROFILE BUTTON             what the macro sends, and when; the input\n"
-         "  macro play FORM FILE                  state: --lock caps,num,scroll --held left\n"
-         "  backup FILE                           every register of the mouse into a text file\n"
-         "  restore FILE                          a backup back into the mouse\n"
-         "  functions                             the FUNCTION names\n"
-         "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file, 4 macro findings\n";
 }

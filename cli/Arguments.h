@@ -19,6 +19,9 @@ struct SCliArguments {
   std::uint8_t locks = 0;
   std::uint8_t held = 0;
   bool strict = false;  // --strict: macro set refuses a macro with findings
+  bool dryRun = false;   // --dry-run
+  bool help = false;     // -h, --help
+  bool version = false;  // --version
 };
 
 // Throws CliFailure (usage) for an unknown option or one without its value.
@@ -27,6 +30,3 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments);
 // A whole decimal number in first..last; throws CliFailure (usage) naming
 // `what` otherwise.
 int ParseNumber(std::string_view text, int first, int last, const char* what);
-
-// The usage text, several lines.
-std::string_view UsageText();

@@ -27,11 +27,12 @@ SCliBackend MakeCliBackend(const std::optional<std::string>& virtualState) {
                                   : Environment("MIREL_VIRTUAL_MOUSE");
   if (!state || state->empty()) return MakeHostCliBackend();
   std::string problems;
-  const auto options = ReadVirtualMouseOptions(
+  auto options = ReadVirtualMouseOptions(
       [&](std::string_view name) {
         return name == "MIREL_VIRTUAL_MOUSE" ? state : Environment(name);
       },
       problems);
+  options->pathsNameStateFiles = HostNamesVirtualMiceByStateFile();
   SCliBackend backend;
   backend.clock = std::make_unique<VirtualClock>();
   auto mice = MakeVirtualMice(*options, *backend.clock, problems);

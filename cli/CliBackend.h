@@ -24,3 +24,6 @@ SCliBackend MakeCliBackend(const std::optional<std::string>& virtualState);
 
 // The system's HID services; one implementation per platform.
 SCliBackend MakeHostCliBackend();
+// Whether the virtual mice are listed at "virtual:STATE" paths rather than
+// paths shaped like the system's; per platform.
+bool HostNamesVirtualMiceByStateFile();

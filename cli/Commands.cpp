@@ -8,8 +8,10 @@
 
 #include "cli/Arguments.h"
 #include "cli/BackupFile.h"
+#include "cli/ChangeReport.h"
 #include "cli/CliBackend.h"
 #include "cli/CliFailure.h"
+#include "cli/CommandHelp.h"
 #include "cli/FileAccess.h"
 #include "cli/FunctionNames.h"
 #include "cli/MacroCheckCommands.h"
@@ -56,8 +58,7 @@ class CRun {
 
 void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
   if (run.Count() < least || run.Count() > most)
-    throw CliFailure{kExitUsage,
-                     "wrong number of operands for \"" + run.Word(0) + "\" (see mirelctl help)"};
+    throw CliFailure{kExitUsage, "wrong number of operands for \"" + run.Word(0) + "\""};
 }
 
 int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
@@ -242,9 +243,16 @@ void Backup(CRun& run) {
   run.out << registers.size() << " registers written to " << run.Word(1) << "\n";
 }
 
+// What a change would do, one line each, for a dry run or a diff.
+void PrintChanges(CRun& run, const std::vector<RegisterValue>& stores) {
+  const std::vector<std::string> lines = DescribeChanges(run.Session(), stores);
+  if (lines.empty()) run.out << "no changes\n";
+  for (const std::string& line : lines) run.out << line << "\n";
+}
+
 // Every fault of the file and every mismatch with the mouse is found
 // before the first write.
-void RestoreBackup(CRun& run, const std::string& path) {
+void RestoreBackup(CRun& run, const std::string& path, bool dryRun) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kLargestBackup);
   std::string reason;
   const auto backup =
@@ -258,14 +266,19 @@ void RestoreBackup(CRun& run, const std::string& path) {
                   unsigned{backup->controllerType}, unsigned{protocol.ControllerType()});
     throw CliFailure{kExitBadFile, path + " is " + types};
   }
-  std::vector<int> registers;
+  std::vector<RegisterValue> stores;
   for (const auto& [reg, value] : backup->registers) {
     if (reg >= protocol.RegisterCount())
       throw CliFailure{kExitBadFile, path + " holds registers this mouse does not have"};
-    registers.push_back(reg);
+    stores.push_back({reg, value});
   }
-  for (const auto& [reg, value] : backup->registers) protocol.SetCachedValue(reg, value);
   run.Session().SetProgress(TerminalProgressBar());
+  if (dryRun) return PrintChanges(run, stores);
+  std::vector<int> registers;
+  for (const RegisterValue& store : stores) {
+    protocol.SetCachedValue(store.reg, store.value);
+    registers.push_back(store.reg);
+  }
   run.Session().WriteChanged(DataRegistersFirst(std::move(registers)));
 }
 
@@ -274,9 +287,16 @@ void RestoreBackup(CRun& run, const std::string& path) {
 void Restore(CRun& run) {
   ExpectWords(run, 2, 2);
   const std::string& what = run.Word(1);
-  if (what.size() == 1 && std::isdigit(static_cast<unsigned char>(what[0])))
+  if (what.size() == 1 && std::isdigit(static_cast<unsigned char>(what[0]))) {
+    if (run.arguments.dryRun) throw CliFailure{kExitUsage, "--dry-run is for restore FILE"};
     return RestoreProfile(run, Profile(what, 0));
-  RestoreBackup(run, what);
+  }
+  RestoreBackup(run, what, run.arguments.dryRun);
+}
+
+void Diff(CRun& run) {
+  ExpectWords(run, 2, 2);
+  RestoreBackup(run, run.Word(1), true);
 }
 
 void Export(CRun& run) {
@@ -294,9 +314,11 @@ void Import(CRun& run) {
   const int profile = Profile(run.Word(2), 0);
   Connect(run);
   run.Session().SetProgress(TerminalProgressBar());
-  const std::string name = ImportProfile(run.Session(), run.Word(1), profile);
+  const SProfileImport plan = PlanImport(run.Session(), run.Word(1), profile);
+  if (run.arguments.dryRun) return PrintChanges(run, plan.stores);
+  ImportProfile(run.Session(), plan);
   run.out << "profile " << profile << " read from " << run.Word(1)
-          << (name.empty() ? "" : " (\"" + name + "\")") << "\n";
+          << (plan.name.empty() ? "" : " (\"" + plan.name + "\")") << "\n";
 }
 
 MacroForm FormOf(const std::string& word) {
@@ -362,32 +384,72 @@ void Functions(CRun& run) {
   for (int entry = 0; entry < kButtonFunctionCount; ++entry) run.out << FunctionName(entry) << "\n";
 }
 
-void Help(CRun& run) { run.out << UsageText(); }
+void Help(CRun& run) {
+  ExpectWords(run, 1, 2);
+  if (run.Count() == 1) {
+    run.out << HelpText();
+    return;
+  }
+  const std::string text = CommandHelpText(run.Word(1));
+  if (text.empty())
+    throw CliFailure{kExitUsage, "no command \"" + run.Word(1) + "\" (see mirelctl help)"};
+  run.out << text;
+}
 
 const std::map<std::string, std::function<void(CRun&)>>& CommandTable() {
   static const std::map<std::string, std::function<void(CRun&)>> table = {
       {"list", List},         {"info", Info},       {"show", Show},           {"set", Set},
       {"activate", Activate}, {"restore", Restore}, {"export", Export},       {"import", Import},
       {"macro", Macro},       {"backup", Backup},   {"functions", Functions}, {"help", Help},
+      {"diff", Diff},
   };
   return table;
+}
+
+// A usage error inside a command ends with the command's usage lines.
+void PrintUsageOf(const SCliArguments& parsed, std::ostream& err) {
+  const std::string operand = parsed.words.size() > 1 ? parsed.words[1] : "";
+  for (const SCommandUsage* usage : UsagesOf(parsed.words[0], operand))
+    err << "usage: " << UsageLine(*usage) << "\n";
+}
+
+bool TakesDryRun(const std::string& command) {
+  for (const SCommandUsage* usage : UsagesOf(command, ""))
+    if (usage->operands.find("--dry-run") != std::string_view::npos) return true;
+  return false;
+}
+
+// -h and --help ask for help on the command they stand beside.
+std::vector<std::string> HelpWords(const std::vector<std::string>& words) {
+  std::vector<std::string> help = {"help"};
+  if (!words.empty()) help.push_back(words[0]);
+  return help;
 }
 
 }  // namespace
 
 int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  SCliArguments parsed;
   try {
-    const SCliArguments parsed = ParseArguments(arguments);
-    if (parsed.words.empty()) throw CliFailure{kExitUsage, "no command (see mirelctl help)"};
+    parsed = ParseArguments(arguments);
+    if (parsed.version) {
+      out << VersionText();
+      return kExitSuccess;
+    }
+    if (parsed.help) parsed.words = HelpWords(parsed.words);
+    if (parsed.words.empty()) throw CliFailure{kExitUsage, "no command (see mirelctl --help)"};
     const auto command = CommandTable().find(parsed.words[0]);
     if (command == CommandTable().end())
       throw CliFailure{kExitUsage,
-                       "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
+                       "unknown command \"" + parsed.words[0] + "\" (see mirelctl --help)"};
+    if (parsed.dryRun && !TakesDryRun(parsed.words[0]))
+      throw CliFailure{kExitUsage, "--dry-run is for restore FILE and import"};
     CRun run(parsed, out, err);
     command->second(run);
     return kExitSuccess;
   } catch (const CliFailure& failure) {
     err << "mirelctl: " << failure.message << "\n";
+    if (failure.exitCode == kExitUsage && !parsed.words.empty()) PrintUsageOf(parsed, err);
     return failure.exitCode;
   }
 }

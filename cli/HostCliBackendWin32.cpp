@@ -14,3 +14,6 @@ SCliBackend MakeHostCliBackend() {
   backend.port = std::move(hid);
   return backend;
 }
+
+// The program lists virtual mice at system-shaped paths; so does mirelctl.exe.
+bool HostNamesVirtualMiceByStateFile() { return false; }

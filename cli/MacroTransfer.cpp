@@ -56,6 +56,12 @@ UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group) {
   return *MacroArea((profile - 1) * kMacroAreasPerProfile + group);
 }
 
+std::string AreaName(const UploadArea& area) {
+  if (!area.IsMacro()) return "script " + std::to_string(area.script + 1);
+  return "macro of profile " + std::to_string(area.macro / kMacroAreasPerProfile + 1) + " button " +
+         std::to_string(area.macro % kMacroAreasPerProfile + 1);
+}
+
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area) {
   CIcGM06Vx& protocol = session.Protocol();
   std::vector<int> lengths = {area.lengthLow};

@@ -29,6 +29,9 @@ struct SMacroContents {
 // function the cache holds for it.
 UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group);
 
+// "macro of profile 1 button 3" or "script 2": the area as a user knows it.
+std::string AreaName(const UploadArea& area);
+
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area);
 // The contents in one of the forms.
 std::vector<std::uint8_t> RenderMacro(const SMacroContents& contents, MacroForm form);

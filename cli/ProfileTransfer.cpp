@@ -91,25 +91,29 @@ void ExportProfile(CMouseSession& session, int profile, const std::string& path)
 
 // Everything is checked before the first write: a refused file, or one
 // naming registers this controller does not have, changes nothing.
-std::string ImportProfile(CMouseSession& session, const std::string& path, int profile) {
+SProfileImport PlanImport(CMouseSession& session, const std::string& path, int profile) {
   const auto contents = ReadProfileFileBytes(profile, ReadFileBytes(path, kProfileFileBufferSize));
   if (!contents) throw CliFailure{kExitBadFile, path + " is not a profile file"};
-  const std::string name = AttachmentName(path);
   CIcGM06Vx& protocol = session.Protocol();
-  std::vector<int> registers;
+  SProfileImport plan{{}, AttachmentName(path)};
   for (const RegisterValue& store : contents->stores) {
     if (store.reg >= protocol.RegisterCount())
       throw CliFailure{kExitBadFile, path + " names registers this mouse does not have"};
-    registers.push_back(store.reg);
+    plan.stores.push_back(store);
   }
   if (contents->profileFlag) {
     const auto cached = static_cast<std::uint8_t>(protocol.Entry(kProfileRegister).value);
-    protocol.SetCachedValue(kProfileRegister,
-                            WithProfileFlag(cached, profile, *contents->profileFlag));
-    registers.push_back(kProfileRegister);
+    plan.stores.push_back(
+        {kProfileRegister, WithProfileFlag(cached, profile, *contents->profileFlag)});
   }
-  for (const RegisterValue& store : contents->stores)
-    protocol.SetCachedValue(store.reg, store.value);
+  return plan;
+}
+
+void ImportProfile(CMouseSession& session, const SProfileImport& plan) {
+  std::vector<int> registers;
+  for (const RegisterValue& store : plan.stores) {
+    session.Protocol().SetCachedValue(store.reg, store.value);
+    registers.push_back(store.reg);
+  }
   session.WriteChanged(DataRegistersFirst(std::move(registers)));
-  return name;
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/MouseSession.h"
+#include "config/ProfileFile.h"
 
 // The ".ATT" beside a ".POF" path: its last four characters replaced, as
 // the program finds it; empty when the path does not end in ".POF" (in
@@ -18,6 +20,15 @@ std::string WithProfileExtension(const std::string& path);
 // file and an attachment naming no name or picture (the profile's name
 // and picture live with the program).
 void ExportProfile(CMouseSession& session, int profile, const std::string& path);
-// Reads the file (and its attachment, when there is one, for its name)
-// and writes what it sets into `profile`; returns the attachment's name.
-std::string ImportProfile(CMouseSession& session, const std::string& path, int profile);
+// What a profile file sets in `profile`, in the order it is written, and
+// the name its attachment (when there is one) gives it.
+struct SProfileImport {
+  std::vector<RegisterValue> stores;
+  std::string name;
+};
+
+// Reads the file and its attachment and checks them against the mouse;
+// writes nothing.
+SProfileImport PlanImport(CMouseSession& session, const std::string& path, int profile);
+// Writes what the plan sets.
+void ImportProfile(CMouseSession& session, const SProfileImport& plan);

@@ -27,8 +27,8 @@ VirtualMirel& VirtualHidBackend::AddMouse(const SVirtualMouseDescription& d) {
                                    : std::make_shared<VirtualMirel>(d.version);
   const int mouse = ++mice_;
   const HidAttributes attributes{d.vendorId, d.productId, d.version};
-  AddInterface({MakePath(d, mouse, "&mi_01&col01"), attributes, d.product, d.manufacturer, true,
-                true, controller});
+  AddInterface({d.path.value_or(MakePath(d, mouse, "&mi_01&col01")), attributes, d.product,
+                d.manufacturer, true, true, controller});
   if (d.withCollection3) {
     AddInterface({MakePath(d, mouse, "&mi_01&col03"), attributes, d.product, d.manufacturer,
                   true, true, controller});

@@ -40,6 +40,8 @@ struct SVirtualMouseDescription {
   bool withCollection3 = true;
   // Overrides the report length of the version's controller type.
   std::optional<std::size_t> reportLength;
+  // The answering interface's path instead of one shaped like the system's.
+  std::optional<std::u16string> path;
 };
 
 class VirtualHidBackend final : public HidPort {

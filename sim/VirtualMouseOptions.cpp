@@ -78,6 +78,17 @@ std::filesystem::path StateFileOf(const char* variable, const std::u16string& na
   return {};
 }
 
+SVirtualMouseDescription Described(const SVirtualMouseOptions& options,
+                                   const std::filesystem::path& stateFile,
+                                   SVirtualMouseDescription description) {
+  description.version = options.version;
+  if (options.pathsNameStateFiles) {
+    description.path = u"virtual:" + stateFile.u16string();
+    description.withCollection3 = false;
+  }
+  return description;
+}
+
 }  // namespace
 
 std::optional<SVirtualMouseOptions> ReadVirtualMouseOptions(const EnvironmentLookup& lookup,
@@ -102,14 +113,14 @@ std::optional<SVirtualMouseOptions> ReadVirtualMouseOptions(const EnvironmentLoo
 std::unique_ptr<VirtualHidBackend> MakeVirtualMice(const SVirtualMouseOptions& options,
                                                    Clock& clock, std::string& problems) {
   auto backend = std::make_unique<VirtualHidBackend>(clock);
-  VirtualMirel& first = backend->AddMouse({.version = options.version});
+  VirtualMirel& first = backend->AddMouse(Described(options, options.stateFile, {}));
   Attach(first, options.stateFile, problems);
   for (const auto& [name, count] : options.faults) {
     if (!first.SetFault(name, count)) Note(problems, "MIREL_VIRTUAL_MOUSE_FAULTS: unknown fault \"" + name + "\"");
   }
   if (!options.secondStateFile.empty()) {
     VirtualMirel& second = backend->AddMouse(
-        {.vendorId = 0x5D93, .productId = 0x46B8, .version = options.version});
+        Described(options, options.secondStateFile, {.vendorId = 0x5D93, .productId = 0x46B8}));
     Attach(second, options.secondStateFile, problems);
   }
   return backend;

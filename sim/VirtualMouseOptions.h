@@ -28,6 +28,10 @@ struct SVirtualMouseOptions {
   std::uint16_t version = 0x0704;
   std::filesystem::path secondStateFile;  // empty: one mouse
   std::vector<std::pair<std::string, int>> faults;
+  // Each mouse as one interface at "virtual:STATE", its state file: how a
+  // front end on a system whose device paths have no collections (hidraw)
+  // shows a virtual mouse without passing it off as a system device.
+  bool pathsNameStateFiles = false;
 };
 
 // Looks up one environment variable; empty when it is not set.

@@ -10,6 +10,8 @@ packages=(
   wine64 libxrender1 libxcomposite1 libxi6 libxrandr2 libxfixes3
   libxcursor1 libxinerama1 xvfb xauth imagemagick xcompmgr
   fonts-wqy-microhei python3-pil nsis
+  scdoc groff-base dpkg-dev lintian
+  pkg-config libfuse3-dev fuse3
 )
 
 missing=()

@@ -41,7 +41,10 @@ TEST(MirelCtlCommands, RefusesBadCommandLinesBeforeTouchingTheMouse) {
     const SCliResult result = rig.Run(c.words);
     EXPECT_EQ(result.exitCode, 1) << c.says;
     EXPECT_TRUE(Says(result.err, c.says)) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    // One line says what is wrong; any after it are the command's usage.
+    const std::string rest = result.err.substr(result.err.find('\n') + 1);
+    for (std::size_t at = 0; at < rest.size(); at = rest.find('\n', at) + 1)
+      EXPECT_EQ(rest.compare(at, 16, "usage: mirelctl "), 0) << result.err;
   }
   EXPECT_FALSE(std::filesystem::exists(rig.State()));
 }

@@ -1,37 +1,26 @@
 // The built mirelctl as a user runs it: a separate process on a virtual
 // mouse's state file, its output and exit code as the shell sees them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "config/RegisterMap.h"
 #include "tests/cli/CliRig.h"
+#include "tests/cli/ShellCommand.h"
 
 namespace {
 
-struct SProcessResult {
-  int exitCode;
-  std::string out;
-};
+using SProcessResult = SShellResult;
 
-SProcessResult RunProcess(const CliRig& rig, const std::string& arguments) {
+// `environment`: assignments the shell puts before the command.
+SProcessResult RunProcess(const CliRig& rig, const std::string& arguments,
+                          const std::string& environment = "") {
   const char* program = std::getenv("MIRELCTL");
   if (program == nullptr) return {-1, "MIRELCTL is not set"};
-  const std::string command = std::string("'") + program + "' --virtual '" + rig.State() + "' " +
-                              arguments + " 2>'" + rig.File("err").string() + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string out;
-  std::array<char, 4096> chunk{};
-  while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
-    out.append(chunk.data(), read);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return RunShellCommand(environment + " '" + program + "' --virtual '" + rig.State() + "' " +
+                         arguments + " 2>'" + rig.File("err").string() + "'");
 }
 
 TEST(MirelCtlProcess, SetButtonAndReadItBackAsJson) {
@@ -57,14 +46,65 @@ TEST(MirelCtlProcess, ExitCodesTellFailuresApart) {
   EXPECT_EQ(RunProcess(rig, "show").exitCode, 3);
 }
 
+std::string ErrorOutput(const CliRig& rig) {
+  std::ifstream err(rig.File("err"));
+  return {std::istreambuf_iterator<char>(err), {}};
+}
+
+// Help as the shell sees it: on standard output with 0, or a usage error
+// on standard error with 1 and the command's usage line.
+TEST(MirelCtlProcess, HelpAndUsageErrors) {
+  const struct {
+    const char* arguments;
+    int exitCode;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"--help", 0, "usage: mirelctl [OPTION]... COMMAND", ""},
+      {"-h show", 0, "mirelctl show [PROFILE]\n", ""},
+      {"help macro", 0, "macro language", ""},
+      {"--version", 0, "mirelctl ", ""},
+      {"help fly", 1, "", "mirelctl: no command \"fly\""},
+      {"show 1 2", 1, "", "usage: mirelctl show [PROFILE]\n"},
+  };
+  CliRig rig;
+  for (const auto& c : cases) {
+    const SProcessResult result = RunProcess(rig, c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
+    EXPECT_NE(result.out.find(c.out), std::string::npos) << c.arguments << "\n" << result.out;
+    const std::string err = ErrorOutput(rig);
+    EXPECT_NE(err.find(c.err), std::string::npos) << c.arguments << "\n" << err;
+    if (c.exitCode == 0) {
+      EXPECT_EQ(err, "") << c.arguments;
+    }
+  }
+}
+
+// On Linux a virtual mouse is listed at its state file, not at a path
+// shaped like another system's, and --device chooses it by that path.
+TEST(MirelCtlProcess, VirtualMiceAreListedByTheirStateFiles) {
+  CliRig rig;
+  const std::string second = rig.File("second.state").string();
+  const std::string both = "MIREL_VIRTUAL_MOUSE_SECOND='" + second + "'";
+  const SProcessResult list = RunProcess(rig, "list", both);
+  ASSERT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out.rfind("virtual:" + rig.State() + "  3E71:0A24", 0), 0u) << list.out;
+  EXPECT_NE(list.out.find("\nvirtual:" + second + "  5D93:46B8"), std::string::npos) << list.out;
+
+  ASSERT_EQ(RunProcess(rig, "--device 'virtual:" + second + "' set level 1 2", both).exitCode, 0);
+  VirtualMirel secondMouse(0x0704);
+  ASSERT_EQ(secondMouse.LoadState(second), std::nullopt);
+  EXPECT_FALSE(Differences(secondMouse.Registers(), FactoryImage(0x0704)).empty());
+  EXPECT_TRUE(Differences(rig.Registers(), FactoryImage(0x0704)).empty());
+}
+
 // The progress bar of a long transfer is for a terminal only: redirected,
 // standard error stays empty on success.
 TEST(MirelCtlProcess, NoProgressBarWhenNotOnATerminal) {
   CliRig rig;
   const SProcessResult backup = RunProcess(rig, "backup '" + rig.File("b.txt").string() + "'");
   ASSERT_EQ(backup.exitCode, 0);
-  std::ifstream err(rig.File("err"));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+  EXPECT_EQ(ErrorOutput(rig), "");
 }
 
 std::string Written(const CliRig& rig, const std::string& name, const std::string& text) {
