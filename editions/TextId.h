@@ -118,5 +118,12 @@ enum TextId : int {
   IDS_CONSUMER_404,  // name of consumer usage 404 (0x194)
   IDS_CONSUMER_547,  // name of consumer usage 547 (0x223)
   IDS_JOURNAL_QUESTION,  // a write to the mouse was cut off: finish (yes), undo (no), later (cancel)
+  IDS_FIELD_RANGE,  // instruction dialog OK refused: {0} field name, {1}..{2} its range
+  IDS_FIELD_X,  // name of the X field in IDS_FIELD_RANGE
+  IDS_FIELD_Y,  // name of the Y field in IDS_FIELD_RANGE
+  IDS_FIELD_LOOP_COUNT,  // name of the loop count field in IDS_FIELD_RANGE
+  IDS_FIELD_HID_CODE,  // name of the consumer code field in IDS_FIELD_RANGE
+  IDS_FIELD_LINE,  // name of a jump's line field in IDS_FIELD_RANGE
+  IDS_EDIT_NO_ROOM,  // instruction dialog OK refused: the edit does not fit, {0} bytes free
   kTextIdCount
 };

@@ -153,6 +153,12 @@ int CSkinLVCmdList::EditRow(int row, const RowEdit& edit) {
   return Replace(row, command, delayFits ? edit.delay : rows_[row].delay, edit.jumpRow);
 }
 
+bool CSkinLVCmdList::EditFits(int row, const RowEdit& edit) const {
+  if (row < 0 || row >= RowCount()) return false;
+  const CommandRow command = cl::MakeCommand(edit.opcode, edit.sub, edit.p1, edit.p2);
+  return Fits(row, command, std::max(edit.delay > 0 ? edit.delay : rows_[row].delay, 1));
+}
+
 bool CSkinLVCmdList::Fits(int row, const CommandRow& command, int delay) const {
   const int bytes = command.bytes + cl::DelayPairBytes(delay);
   return usedBytes_ - rows_[row].bytes + bytes <= capacity_;

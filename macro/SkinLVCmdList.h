@@ -64,6 +64,9 @@ class CSkinLVCmdList {
   // 0 for a row that does not exist or a command that is none (0x01, an
   // unknown 0x83 sub). To change only the delay, use ResizeRow.
   int EditRow(int row, const RowEdit& edit);
+  // Whether EditRow would apply the edit with its delay (the row's own when
+  // the edit keeps it) within the capacity.
+  bool EditFits(int row, const RowEdit& edit) const;
 
   int EncodeRow(int row, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> Encode() const;

@@ -166,6 +166,13 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CONSUMER_404, L"Sajátgép"},
     {IDS_CONSUMER_547, L"Webböngésző"},
     {IDS_JOURNAL_QUESTION, L"Az egér legutóbbi írása nem fejeződött be.\n\nIgen: az írás befejezése. Nem: az előző beállítások visszaállítása. Mégse: döntés később."},
+    {IDS_FIELD_RANGE, L"{0}: adjon meg egy számot {1} és {2} között."},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"Ismétlések száma"},
+    {IDS_FIELD_HID_CODE, L"HID-kód"},
+    {IDS_FIELD_LINE, L"Sorszám"},
+    {IDS_EDIT_NO_ROOM, L"Az utasítás a késleltetéssel nem fér el: csak {0} bájt szabad."},
   }},
 };
 

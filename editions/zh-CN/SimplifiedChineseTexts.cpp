@@ -166,6 +166,13 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_CONSUMER_404, L"我的电脑"},
     {IDS_CONSUMER_547, L"网络浏览器"},
     {IDS_JOURNAL_QUESTION, L"上次写入鼠标的设置没有完成。\n\n按“是”完成写入，按“否”恢复为原来的设置，按“取消”下次再决定。"},
+    {IDS_FIELD_RANGE, L"{0}：请输入 {1} 到 {2} 之间的数字。"},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"重复次数"},
+    {IDS_FIELD_HID_CODE, L"HID 代码"},
+    {IDS_FIELD_LINE, L"行号"},
+    {IDS_EDIT_NO_ROOM, L"指令和延迟放不下：只剩 {0} 个字节可用。"},
   }},
 };
 

@@ -166,6 +166,13 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_CONSUMER_404, L"我的電腦"},
     {IDS_CONSUMER_547, L"網路瀏覽器"},
     {IDS_JOURNAL_QUESTION, L"上次寫入滑鼠的設定沒有完成。\n\n按「是」完成寫入，按「否」還原為原來的設定，按「取消」下次再決定。"},
+    {IDS_FIELD_RANGE, L"{0}：請輸入 {1} 到 {2} 之間的數字。"},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"重複次數"},
+    {IDS_FIELD_HID_CODE, L"HID 代碼"},
+    {IDS_FIELD_LINE, L"行號"},
+    {IDS_EDIT_NO_ROOM, L"指令和延遲放不下：只剩 {0} 個位元組可用。"},
   }},
 };
 
