@@ -84,6 +84,7 @@ int CSkinLVCmdList::Append(const CommandRow& command) {
   RefreshText(row);
   DrawRow(row);
   UpdateScrollBar();
+  if (!decoding_) FollowNewlyResolvedTargets();
   return row;
 }
 
@@ -128,6 +129,7 @@ int CSkinLVCmdList::Insert(int index, const CommandRow& command) {
   DrawRow(index);
   DrawLineNumbers(index + 1);
   UpdateScrollBar();
+  FollowNewlyResolvedTargets();
   return index + 1;
 }
 
@@ -185,6 +187,7 @@ int CSkinLVCmdList::Replace(int row, const CommandRow& command, int delay, int j
   }
   RefreshText(row);
   DrawRow(row);
+  FollowNewlyResolvedTargets();
   return 1;
 }
 
@@ -203,6 +206,7 @@ std::vector<std::uint8_t> CSkinLVCmdList::Encode() const {
 
 void CSkinLVCmdList::Decode(std::span<const std::uint8_t> bytes) {
   Clear();
+  decoding_ = true;
   std::size_t offset = 0;
   while (offset < bytes.size()) {
     const int b0 = bytes[offset];
@@ -214,6 +218,7 @@ void CSkinLVCmdList::Decode(std::span<const std::uint8_t> bytes) {
     DecodeCommand(bytes.subspan(offset, length));
     offset += length;
   }
+  decoding_ = false;
   FixPendingJumps();
 }
 
@@ -270,6 +275,7 @@ int CSkinLVCmdList::ResizeRow(int row, int delay) {
   r.bytes += delta;
   ShiftTargetsAfter(row, delta);
   DrawRow(row);
+  if (!decoding_) FollowNewlyResolvedTargets();
   return 1;
 }
 
@@ -292,6 +298,7 @@ void CSkinLVCmdList::DeleteSelected() {
     if (r.targetRow >= 0) r.targetRow = std::max(newIndex[r.targetRow], 0);
   }
   ResetJumps();
+  FollowNewlyResolvedTargets();
   DrawLineNumbers(0);
   UpdateScrollBar();
   if (!rows_.empty()) SelectRow(std::min(doomed.front(), RowCount() - 1));
@@ -320,6 +327,7 @@ void CSkinLVCmdList::SwapWithNext(int upper) {
     if (r.targetRow == upper || r.targetRow == upper + 1) r.targetRow = other(r.targetRow);
   }
   ResetJumps();
+  FollowNewlyResolvedTargets();
   DrawRow(upper);
   DrawRow(upper + 1);
 }
@@ -402,6 +410,18 @@ void CSkinLVCmdList::ShiftTargetsAfter(int row, int delta) {
 
 void CSkinLVCmdList::ResetJumps() {
   for (JumpRecord& r : jumps_.Records()) SetJumpAgain(r);
+}
+
+// A target that lay past every row (shown as "??") comes to lie on one
+// when rows are added before it or grow: from then on the jump shows that
+// row and follows it like any other, so the line shown is always the line
+// its stored bytes lead to.
+void CSkinLVCmdList::FollowNewlyResolvedTargets() {
+  for (JumpRecord& r : jumps_.Records()) {
+    if (r.targetRow >= 0) continue;
+    r.targetRow = Resolve(r.targetOffset);
+    if (r.targetRow >= 0) SetJumpAgain(r);
+  }
 }
 
 // [SECTION] cells ----------------------------------------------------------

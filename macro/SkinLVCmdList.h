@@ -121,6 +121,7 @@ class CSkinLVCmdList {
   void SetJumpAgain(JumpRecord& record);
   void ShiftTargetsAfter(int row, int delta);
   void ResetJumps();
+  void FollowNewlyResolvedTargets();
 
   void RefreshText(int row);
   void DrawRow(int row);
@@ -139,4 +140,6 @@ class CSkinLVCmdList {
   int currentRow_ = 0;
   int hotRow_ = -1;
   bool scrollBarShown_ = false;
+  // Forward jumps are resolved once the whole data is decoded.
+  bool decoding_ = false;
 };
