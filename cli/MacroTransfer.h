@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ struct SMacroContents {
 // function the cache holds for it.
 UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group);
 
+// Throws CliFailure when the area's stored length lies beyond it.
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area);
+// The same, or nothing when the stored length lies beyond the area (its
+// macro or script is damaged): the caller decides whether that fails.
+std::optional<SMacroContents> ReadWholeMacro(CMouseSession& session, const UploadArea& area);
 // The contents in one of the forms.
 std::vector<std::uint8_t> RenderMacro(const SMacroContents& contents, MacroForm form);
 // Reads `bytes` of a form for `area`; throws CliFailure (bad file) naming
