@@ -125,5 +125,7 @@ enum TextId : int {
   IDS_FIELD_HID_CODE,  // name of the consumer code field in IDS_FIELD_RANGE
   IDS_FIELD_LINE,  // name of a jump's line field in IDS_FIELD_RANGE
   IDS_EDIT_NO_ROOM,  // instruction dialog OK refused: the edit does not fit, {0} bytes free
+  IDS_CONDITION_REFUSED,  // IF (variables) dialog OK refused: the comparison cannot be stored
+  IDS_EXPRESSION_REFUSED,  // assignment dialog OK refused: the expression cannot be stored
   kTextIdCount
 };

@@ -67,21 +67,23 @@ std::optional<long long> CInstructionEdit::ReadField(const InstructionView& view
                                                      TextId name, long long min, long long max) {
   const std::optional<long long> value = ReadNumberField(view.Text(id));
   if (value && *value >= min && *value <= max) return value;
-  Refuse(Filled(IDS_FIELD_RANGE, {Text(name), std::to_wstring(min), std::to_wstring(max)}));
+  SetRefusal(Filled(IDS_FIELD_RANGE, {Text(name), std::to_wstring(min), std::to_wstring(max)}));
   return std::nullopt;
 }
 
 std::optional<int> CInstructionEdit::ReadLine(const InstructionView& view, int id) {
   const std::optional<int> row = jump_line::RowOf(view.Text(id));
   if (!row)
-    Refuse(Filled(IDS_FIELD_RANGE, {Text(IDS_FIELD_LINE), L"1", std::to_wstring(jump_line::kLastLine)}));
+    SetRefusal(Filled(IDS_FIELD_RANGE, {Text(IDS_FIELD_LINE), L"1", std::to_wstring(jump_line::kLastLine)}));
   return row;
 }
 
-void CInstructionEdit::Refuse(std::wstring message) {
+void CInstructionEdit::Refuse(TextId message) { SetRefusal(Text(message)); }
+
+void CInstructionEdit::SetRefusal(std::wstring message) {
   if (!refusal_) refusal_ = std::move(message);
 }
 
 void CInstructionEdit::RefuseNoRoom() {
-  Refuse(Filled(IDS_EDIT_NO_ROOM, {std::to_wstring(List().Capacity() - List().UsedBytes())}));
+  SetRefusal(Filled(IDS_EDIT_NO_ROOM, {std::to_wstring(List().Capacity() - List().UsedBytes())}));
 }

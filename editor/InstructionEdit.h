@@ -61,6 +61,8 @@ class CInstructionEdit {
                                      long long min, long long max);
   // A jump's line field: the row it asks for (see jump_line::RowOf).
   std::optional<int> ReadLine(const InstructionView& view, int id);
+  // Refuses OK with the edition's text `message`.
+  void Refuse(TextId message);
 
   const CommandRow& Row() const { return list_->Row(row_); }
   int RowIndex() const { return row_; }
@@ -68,7 +70,7 @@ class CInstructionEdit {
 
  private:
   // The first reason OK found to keep the dialog open.
-  void Refuse(std::wstring message);
+  void SetRefusal(std::wstring message);
   void RefuseNoRoom();
 
   CSkinLVCmdList* list_;

@@ -19,9 +19,9 @@ struct MacroFileSettings {
 
 // Writes the list with the delay units the editor would store (outside
 // 1..63: 1) and the selected mode, so a tick no preset has comes back as
-// it was saved. A new file is
-// written beside the target and only then takes its place, so a failed write
-// never leaves a half-written file where a good one was.
+// it was saved. A new file is written beside the target and only then
+// takes its place, so a failed write never leaves a half-written file
+// where a good one was.
 bool SaveMacroFile(const std::wstring& path, MacroFileKind kind, const CSkinLVCmdList& list,
                    int delayUnits, int modeIndex, MessagePort& messages);
 

@@ -173,6 +173,8 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_FIELD_HID_CODE, L"HID-kód"},
     {IDS_FIELD_LINE, L"Sorszám"},
     {IDS_EDIT_NO_ROOM, L"Az utasítás a késleltetéssel nem fér el: csak {0} bájt szabad."},
+    {IDS_CONDITION_REFUSED, L"A feltétel nem tárolható: az A, B vagy C változót egy másik változóval vagy egy 0 és 255 közötti számmal lehet összehasonlítani."},
+    {IDS_EXPRESSION_REFUSED, L"A kifejezés nem tárolható: legfeljebb két tag (A, B, C vagy egy 0 és 255 közötti szám), + vagy - jellel összekapcsolva."},
   }},
 };
 

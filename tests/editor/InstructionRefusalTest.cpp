@@ -1,6 +1,7 @@
 // What an instruction dialog's OK refuses: a number field that cannot be
-// read or lies outside its range, and an edit (command and delay) that
-// does not fit the list's capacity. The row stays as it was, command and
+// read or lies outside its range, a condition or expression that cannot
+// be stored, and an edit (command and delay) that does not fit the
+// list's capacity. The row stays as it was, command and
 // delay alike, and the message names the field and its range or says how
 // many bytes are free, in the edition's language.
 #include <gtest/gtest.h>
@@ -40,6 +41,17 @@ const RefusalCase kRefusals[] = {
      L"HID 代碼：請輸入 0 到 65535 之間的數字。"},
     {"GOTO line 0", {0x83, 0x02, 0x00, 0x00}, 512, {.texts = {{IDC_GOTO_LINE, L"0"}}},
      L"行號：請輸入 1 到 1023 之間的數字。"},
+    {"IF on one variable against itself", {0x83, 0x03, 0x00, 0x00, 0x00, 0x00}, 512,
+     {.texts = {{IDC_VARIABLE_RIGHT, L"A"}, {IDC_VARIABLE_LINE, L"1"}},
+      .choices = {{IDC_VARIABLE_LEFT, 0}, {IDC_VARIABLE_OPERATOR, 0}}},
+     L"無法儲存此條件：請將變數 A、B 或 C 與另一個變數或 0 到 255 之間的數字比較。"},
+    {"IF against a number above a byte", {0x83, 0x03, 0x00, 0x00, 0x00, 0x00}, 512,
+     {.texts = {{IDC_VARIABLE_RIGHT, L"256"}, {IDC_VARIABLE_LINE, L"1"}},
+      .choices = {{IDC_VARIABLE_LEFT, 0}, {IDC_VARIABLE_OPERATOR, 0}}},
+     L"無法儲存此條件：請將變數 A、B 或 C 與另一個變數或 0 到 255 之間的數字比較。"},
+    {"an assignment of the target alone", {0x83, 0x04, 0x00, 0x00}, 512,
+     {.texts = {{IDC_ASSIGNMENT_EXPRESSION, L"A"}}, .choices = {{IDC_ASSIGNMENT_TARGET, 0}}},
+     L"無法儲存此運算式：最多兩個運算元（A、B、C 或 0 到 255 之間的數字），以 + 或 - 連接。"},
     {"a delay that does not fit", {0x81}, 2, {.texts = {{IDC_DELAY, L"300"}}},
      L"指令和延遲放不下：只剩 1 個位元組可用。"},
     {"a count that fits is not applied without its delay", {0x02, 0x04, 0x00}, 3,
