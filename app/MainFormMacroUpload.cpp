@@ -54,17 +54,16 @@ int CMainForm::OnScriptButton(int id) {
   return EditArea(*ScriptArea(*script));
 }
 
-// An edit declined at the question is still the user's: the editor
-// opens on it again, from the cache, instead of what the mouse holds.
+// An edit declined at the question, or whose write-back failed, is still
+// the user's: the editor opens on it again, from the cache, instead of
+// what the mouse holds.
 int CMainForm::EditArea(const UploadArea& area) {
   const bool pending = HoldsPendingEdit(area);
   if (!(pending ? PrepareCachedArea(area) : PrepareAreaRead(area))) return 0;
   BeginModalBox();
-  bool written = false;
-  if ((pending || ReadArea(area)) && RunEditor(area)) {
-    if (ConfirmChange(area)) written = WriteArea(area);
-    else KeepPendingEdit(area);
-  }
+  const bool written = (pending || ReadArea(area)) && RunEditor(area) && ConfirmChange(area) &&
+                       WriteArea(area);
+  if (!written) KeepPendingEdit(area);
   EndModalBox();
   return written ? 1 : 0;
 }
@@ -81,7 +80,7 @@ bool CMainForm::HoldsPendingEdit(const UploadArea& area) const {
                      [&](int r) { return protocol_.Entry(r).changed; });
 }
 
-// The declined edit waits in the cache, marked changed, like any other
+// An edit not written waits in the cache, marked changed, like any other
 // change of the profile: apply, done and leaving the program take it.
 void CMainForm::KeepPendingEdit(const UploadArea& area) {
   if (HoldsPendingEdit(area)) unsaved_[Slot(currentProfile_)] = true;

@@ -256,6 +256,7 @@ TEST_F(MacroUploadScenario, WriteFailingHalfWayNeverLeavesTheNewLengthAlone) {
     EXPECT_EQ(local.mouse.Register(0xD00), 0);
     EXPECT_EQ(local.mouse.Register(0xD01), 0x50);
     EXPECT_TRUE(local.form.Protocol().Entry(0xD00).changed);
+    EXPECT_TRUE(local.form.Unsaved(2));
 
     local.mouse.SetFault("fail-set", 0);
     local.form.ApplyProfile();
