@@ -108,6 +108,11 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void AfterWriteCommit();
   void SnapshotPreviousValues();
   int CountChangedInProfile() const;
+  int CountChanged(const std::vector<int>& registers) const;
+  // What apply writes (the current profile's save) and what done writes
+  // (every change the program holds), in write order.
+  std::vector<int> ProfileWriteRegisters() const;
+  std::vector<int> AllWriteRegisters() const;
 
   // --- profiles ----------------------------------------------------------
   int SelectProfile(int index, bool skipIfCurrent);
@@ -326,13 +331,22 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
  private:
   int EditArea(const UploadArea& area);
   bool PrepareAreaRead(const UploadArea& area);
+  bool PrepareCachedArea(const UploadArea& area);
+  // An edit the user declined to write: a register of the area's write
+  // list, for the length the cache holds, marked changed.
+  bool HoldsPendingEdit(const UploadArea& area) const;
+  void KeepPendingEdit(const UploadArea& area);
+  // The write lists of the scripts holding such an edit: the profile
+  // saves carry them, as they carry the macro areas.
+  std::vector<int> PendingScriptRegisters() const;
+  bool ReadUnlessChanged(int reg);
   bool ReadLengthFromMouse(const UploadArea& area);
   bool ReadArea(const UploadArea& area);
   bool RunEditor(const UploadArea& area);
   bool ConfirmChange(const UploadArea& area);
   bool WriteArea(const UploadArea& area);
   bool BuildAreaList(const UploadArea& area, bool forWrite);
-  std::optional<int> CachedLength(const UploadArea& area);
+  std::optional<int> CachedLength(const UploadArea& area) const;
   bool ReadScriptLengths(int script);
   bool ReadListedRegister();
 

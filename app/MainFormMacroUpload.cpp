@@ -2,6 +2,9 @@
 // register per tick behind a progress box, handed to the editor, and after
 // the user's confirmation the registers the editor changed are written
 // back one per tick behind the writing box.
+#include <algorithm>
+#include <vector>
+
 #include "app/FormIds.h"
 #include "app/MainForm.h"
 #include "config/ButtonFunction.h"
@@ -82,13 +85,47 @@ int CMainForm::OnScriptButton(int id) {
   return EditArea(*ScriptArea(*script));
 }
 
+// An edit declined at the question, or whose write-back failed, is still
+// the user's: the editor opens on it again, from the cache, instead of
+// what the mouse holds.
 int CMainForm::EditArea(const UploadArea& area) {
-  if (!PrepareAreaRead(area)) return 0;
+  const bool pending = HoldsPendingEdit(area);
+  if (!(pending ? PrepareCachedArea(area) : PrepareAreaRead(area))) return 0;
   BeginModalBox();
-  const bool written =
-      ReadArea(area) && RunEditor(area) && ConfirmChange(area) && WriteArea(area);
+  const bool written = (pending || ReadArea(area)) && RunEditor(area) && ConfirmChange(area) &&
+                       WriteArea(area);
+  if (!written) KeepPendingEdit(area);
   EndModalBox();
   return written ? 1 : 0;
+}
+
+bool CMainForm::PrepareCachedArea(const UploadArea& area) {
+  return CheckDeviceReady() && BuildAreaList(area, false);
+}
+
+bool CMainForm::HoldsPendingEdit(const UploadArea& area) const {
+  const auto length = CachedLength(area);
+  if (!length) return false;
+  const std::vector<int> registers = area.WriteList(*length);
+  return std::any_of(registers.begin(), registers.end(),
+                     [&](int r) { return protocol_.Entry(r).changed; });
+}
+
+// An edit not written waits in the cache, marked changed, like any other
+// change of the profile: apply, done and leaving the program take it.
+void CMainForm::KeepPendingEdit(const UploadArea& area) {
+  if (HoldsPendingEdit(area)) unsaved_[Slot(currentProfile_)] = true;
+}
+
+std::vector<int> CMainForm::PendingScriptRegisters() const {
+  std::vector<int> registers;
+  for (int s = 0; s < kScriptCount; ++s) {
+    const UploadArea area = *ScriptArea(s);
+    if (!HoldsPendingEdit(area)) continue;
+    const std::vector<int> list = area.WriteList(*CachedLength(area));
+    registers.insert(registers.end(), list.begin(), list.end());
+  }
+  return registers;
 }
 
 // The length registers come from the mouse first: they decide how many
@@ -113,32 +150,34 @@ bool CMainForm::BuildAreaList(const UploadArea& area, bool forWrite) {
   return true;
 }
 
-// A macro's failed length read ends the edit silently; a script's is
-// reported like a script too long for its registers.
+// A length the mouse does not give is reported as any load from a mouse
+// that does not answer.
 bool CMainForm::ReadLengthFromMouse(const UploadArea& area) {
-  if (!area.IsMacro()) {
-    if (ReadScriptLengths(area.script)) return true;
-    view_->ShowStopMessage(Text(IDS_BAD_FORMAT));
-    return false;
-  }
-  int value = 0;
-  if (!protocol_.ReadRegister(area.lengthLow, value)) return false;
-  protocol_.StoreReadValue(area.lengthLow, value);
-  return true;
+  const bool read = area.IsMacro() ? ReadUnlessChanged(area.lengthLow) : ReadScriptLengths(area.script);
+  if (!read) view_->ShowStopMessage(Text(IDS_LOAD_CONFIG_FAILED));
+  return read;
 }
 
 bool CMainForm::ReadScriptLengths(int script) {
   const ScriptRegisters& s = kScripts[static_cast<std::size_t>(script)];
   for (int reg : {s.lengthHigh, s.lengthLow}) {
-    int value = 0;
-    if (!protocol_.ReadRegister(reg, value)) return false;
-    protocol_.StoreReadValue(reg, value);
+    if (!ReadUnlessChanged(reg)) return false;
     clock_->Sleep(kLengthReadPause);
   }
   return true;
 }
 
-std::optional<int> CMainForm::CachedLength(const UploadArea& area) {
+// A register the user changed and that is not yet written keeps the
+// user's value: a read must not undo an edit.
+bool CMainForm::ReadUnlessChanged(int reg) {
+  if (protocol_.Entry(reg).changed) return true;
+  int value = 0;
+  if (!protocol_.ReadRegister(reg, value)) return false;
+  protocol_.StoreReadValue(reg, value);
+  return true;
+}
+
+std::optional<int> CMainForm::CachedLength(const UploadArea& area) const {
   int stored = protocol_.Entry(area.lengthLow).value;
   if (area.lengthHigh >= 0) stored += 256 * protocol_.Entry(area.lengthHigh).value;
   return area.UsableLength(stored);
@@ -158,6 +197,7 @@ int CMainForm::UploadReadStep(int timer) {
   view_->KillTimer(timer);
   const int count = static_cast<int>(transferList_.size());
   if (!ReadListedRegister()) {
+    view_->ShowStopMessage(Text(IDS_LOAD_CONFIG_FAILED));
     view_->CloseBox(2);
     return 0;
   }
@@ -206,8 +246,8 @@ int CMainForm::StoreEditedBytes(const FormView::EditedBytes& edit) {
   return 1;
 }
 
-// Declining leaves what the editor stored marked changed in the cache. A
-// finding worth naming comes first in the question; the user decides.
+// Declining leaves what the editor stored as a pending change. A finding
+// worth naming comes first in the question; the user decides.
 bool CMainForm::ConfirmChange(const UploadArea& area) {
   std::wstring question = ChangeQuestion(area);
   if (const std::optional<SMacroFinding> finding = WorthNaming(protocol_, area))

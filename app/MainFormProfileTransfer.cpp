@@ -123,13 +123,11 @@ int CMainForm::StartReadRegisterList() {
 
 // Reads the register at the list position into the cache and moves on;
 // false, staying put, when the read fails. Past the end there is nothing
-// to read.
+// to read. A register holding a change not yet written keeps it, so an
+// export carries an edit declined at the editor's question.
 bool CMainForm::ReadListedRegister() {
   if (listPosition_ >= static_cast<int>(transferList_.size())) return true;
-  const int reg = transferList_[static_cast<std::size_t>(listPosition_)];
-  int value = 0;
-  if (!protocol_.ReadRegister(reg, value)) return false;
-  protocol_.StoreReadValue(reg, value);
+  if (!ReadUnlessChanged(transferList_[static_cast<std::size_t>(listPosition_)])) return false;
   ++listPosition_;
   return true;
 }

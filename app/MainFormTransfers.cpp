@@ -3,6 +3,8 @@
 // when fewer than 15 registers are to be written.
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -128,10 +130,34 @@ void CMainForm::SnapshotPreviousValues() {
 
 // --- saves -----------------------------------------------------------------
 
-int CMainForm::CountChangedInProfile() const {
-  const auto registers = ProfileSaveRegisters(previous_, currentProfile_);
+int CMainForm::CountChanged(const std::vector<int>& registers) const {
   return static_cast<int>(std::count_if(registers.begin(), registers.end(),
                                         [&](int r) { return protocol_.Entry(r).changed; }));
+}
+
+int CMainForm::CountChangedInProfile() const { return CountChanged(ProfileWriteRegisters()); }
+
+// The profile's own registers and the scripts' edits declined at the
+// editor's question, the command bytes before what makes them count.
+std::vector<int> CMainForm::ProfileWriteRegisters() const {
+  std::vector<int> registers = ProfileSaveRegisters(previous_, currentProfile_);
+  const std::vector<int> scripts = PendingScriptRegisters();
+  registers.insert(registers.end(), scripts.begin(), scripts.end());
+  return DataRegistersFirst(std::move(registers));
+}
+
+// The load list, every profile's macro areas and the scripts' declined
+// edits, each register once, the command bytes first.
+std::vector<int> CMainForm::AllWriteRegisters() const {
+  std::vector<int> registers(kLoadList.begin(), kLoadList.end());
+  std::set<int> listed(registers.begin(), registers.end());
+  auto add = [&](const std::vector<int>& more) {
+    for (int r : more)
+      if (listed.insert(r).second) registers.push_back(r);
+  };
+  for (int profile = 0; profile < kProfileCount; ++profile) add(ProfileSaveRegisters(previous_, profile));
+  add(PendingScriptRegisters());
+  return DataRegistersFirst(std::move(registers));
 }
 
 void CMainForm::FailSave() {
@@ -169,9 +195,9 @@ int CMainForm::SaveAllChanges(int& count) {
   PrepareTransfer();
   indicatorCursor_ = 0;
   protocol_.SendControl(6, 3, 0);
-  count = static_cast<int>(std::count_if(kLoadList.begin(), kLoadList.end(),
-                                         [&](int r) { return protocol_.Entry(r).changed; }));
-  writeSteps_ = PlanWrites(std::vector<int>(kLoadList.begin(), kLoadList.end()), false);
+  const std::vector<int> registers = AllWriteRegisters();
+  count = CountChanged(registers);
+  writeSteps_ = PlanWrites(registers, false);
   if (count < kDirectWriteLimit) {
     const int result = count > 0 && WriteStepsDirectly() ? 1 : 0;
     protocol_.SendControl(6, 3, 3);
@@ -194,7 +220,8 @@ void CMainForm::EndTimedWrite(int boxResult) {
   EndModalBox();
 }
 
-// The progress follows the load list, through which the save goes.
+// The progress box counts the load list's registers: the steps are
+// spread over that range.
 int CMainForm::SaveAllChangesStep() {
   view_->KillTimer(timer_id::kSaveAll);
   if (transferPosition_ >= static_cast<int>(writeSteps_.size())) {
@@ -211,8 +238,7 @@ int CMainForm::SaveAllChangesStep() {
     return 0;
   }
   ++transferPosition_;
-  const auto at = std::find(kLoadList.begin(), kLoadList.end(), step.reg);
-  view_->SetBoxProgress(static_cast<int>(at - kLoadList.begin()));
+  view_->SetBoxProgress(transferPosition_ * kLoadListCount / static_cast<int>(writeSteps_.size()));
   IndicatorStep();
   view_->SetTimer(timer_id::kSaveAll, timer_id::kStepPeriodMs);
   return 1;
@@ -230,7 +256,7 @@ int CMainForm::StartSaveProfile(int& count) {
   PrepareTransfer();
   count = CountChangedInProfile();
   transferCount_ = count;
-  writeSteps_ = PlanWrites(ProfileSaveRegisters(previous_, currentProfile_), false);
+  writeSteps_ = PlanWrites(ProfileWriteRegisters(), false);
   if (count < kDirectWriteLimit) {
     if (WriteStepsDirectly()) return 1;
     // The mouse is still there and the change still pending: say so rather

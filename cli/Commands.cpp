@@ -91,7 +91,8 @@ void Info(CRun& run) {
             run.arguments.json);
 }
 
-// The macros and scripts the buttons of a custom profile run, as text.
+// The macros and scripts the buttons of a custom profile run, as text; one
+// whose stored length lies beyond its area is marked damaged instead.
 void AddCommandTexts(CRun& run, SProfileSettings& profile) {
   if (!IsCustomProfile(profile.profile)) return;
   for (int group = 0; group < kButtonGroupCount; ++group) {
@@ -100,8 +101,10 @@ void AddCommandTexts(CRun& run, SProfileSettings& profile) {
         ModeOfEntry(button.entry) != ButtonMode::Script)
       continue;
     const UploadArea area = AreaOfButton(run.Session().Protocol(), profile.profile, group);
-    const std::vector<std::uint8_t> text =
-        RenderMacro(ReadMacro(run.Session(), area), MacroForm::Text);
+    const auto contents = ReadWholeMacro(run.Session(), area);
+    button.damaged = !contents;
+    if (!contents) continue;
+    const std::vector<std::uint8_t> text = RenderMacro(*contents, MacroForm::Text);
     button.commands = std::string(text.begin(), text.end());
   }
 }

@@ -1,5 +1,7 @@
 #include "cli/MacroTransfer.h"
 
+#include <utility>
+
 #include "cli/CliFailure.h"
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
@@ -63,6 +65,12 @@ std::string AreaName(const UploadArea& area) {
 }
 
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area) {
+  auto contents = ReadWholeMacro(session, area);
+  if (!contents) throw CliFailure{kExitDevice, "the mouse states a length beyond the area"};
+  return *std::move(contents);
+}
+
+std::optional<SMacroContents> ReadWholeMacro(CMouseSession& session, const UploadArea& area) {
   CIcGM06Vx& protocol = session.Protocol();
   std::vector<int> lengths = {area.lengthLow};
   if (area.lengthHigh >= 0) lengths.push_back(area.lengthHigh);
@@ -70,7 +78,7 @@ SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area) {
   const int stored = Cached(protocol, area.lengthLow) +
                      (area.lengthHigh >= 0 ? 256 * Cached(protocol, area.lengthHigh) : 0);
   const auto length = area.UsableLength(stored);
-  if (!length) throw CliFailure{kExitDevice, "the mouse states a length beyond the area"};
+  if (!length) return std::nullopt;
   session.Read(area.ReadList(*length));
   SMacroContents contents{area, {}, Cached(protocol, area.delayUnits), Cached(protocol, area.mode)};
   // An area never written has no tick; the editor shows and saves it with

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,11 @@ UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group);
 // "macro of profile 1 button 3" or "script 2": the area as a user knows it.
 std::string AreaName(const UploadArea& area);
 
+// Throws CliFailure when the area's stored length lies beyond it.
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area);
+// The same, or nothing when the stored length lies beyond the area (its
+// macro or script is damaged): the caller decides whether that fails.
+std::optional<SMacroContents> ReadWholeMacro(CMouseSession& session, const UploadArea& area);
 // The contents in one of the forms.
 std::vector<std::uint8_t> RenderMacro(const SMacroContents& contents, MacroForm form);
 // Reads `bytes` of a form for `area`; throws CliFailure (bad file) naming

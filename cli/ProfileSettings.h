@@ -18,6 +18,8 @@ struct SButtonSetting {
   std::array<std::uint8_t, 4> parameters;
   // The text form of the macro or script the button runs, when shown.
   std::optional<std::string> commands;
+  // Its macro or script states a length beyond its area.
+  bool damaged = false;
 };
 
 struct SSensitivitySetting {

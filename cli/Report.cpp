@@ -70,7 +70,8 @@ std::string ProfileJson(const SProfileSettings& p, int activeProfile) {
     json += "{\"button\":" + std::to_string(g + 1) +
             ",\"function\":" + Quoted(std::string(FunctionName(b.entry))) +
             ",\"code\":" + std::to_string(b.code) + ",\"parameters\":[" + Parameters(b, true) +
-            "]" + (b.commands ? ",\"commands\":" + Quoted(*b.commands) : std::string()) + "}";
+            "]" + (b.commands ? ",\"commands\":" + Quoted(*b.commands) : std::string()) +
+            (b.damaged ? ",\"damaged\":true" : "") + "}";
   }
   return json + "]}";
 }
@@ -99,6 +100,7 @@ void PrintProfileText(std::ostream& out, const SProfileSettings& p, int activePr
     const SButtonSetting& b = p.buttons[g];
     out << "  button " << g + 1 << ": " << FunctionName(b.entry) << KeysText(b) << " (code "
         << unsigned{b.code} << ", parameters " << Parameters(b, false) << ")\n";
+    if (b.damaged) out << "      damaged: its stored length lies beyond its area\n";
     if (!b.commands) continue;
     for (std::size_t at = 0, end; at < b.commands->size(); at = end + 1) {
       end = b.commands->find('\n', at);

@@ -128,5 +128,14 @@ enum TextId : int {
   IDS_CHECK_SCRIPT_IN_MACRO,  // macro check: a script command in a macro
   IDS_CHECK_RELEASE_WITHOUT_PRESS,  // macro check: %s (a key or button) released with no press before
   IDS_CHECK_UNREACHABLE,  // macro check: %s rows from here are never reached
+  IDS_FIELD_RANGE,  // instruction dialog OK refused: {0} field name, {1}..{2} its range
+  IDS_FIELD_X,  // name of the X field in IDS_FIELD_RANGE
+  IDS_FIELD_Y,  // name of the Y field in IDS_FIELD_RANGE
+  IDS_FIELD_LOOP_COUNT,  // name of the loop count field in IDS_FIELD_RANGE
+  IDS_FIELD_HID_CODE,  // name of the consumer code field in IDS_FIELD_RANGE
+  IDS_FIELD_LINE,  // name of a jump's line field in IDS_FIELD_RANGE
+  IDS_EDIT_NO_ROOM,  // instruction dialog OK refused: the edit does not fit, {0} bytes free
+  IDS_CONDITION_REFUSED,  // IF (variables) dialog OK refused: the comparison cannot be stored
+  IDS_EXPRESSION_REFUSED,  // assignment dialog OK refused: the expression cannot be stored
   kTextIdCount
 };

@@ -1,11 +1,19 @@
 #include "editor/AbsoluteMotionEdit.h"
 
-#include "editor/NumberField.h"
 #include "editor/PointFields.h"
 #include "macro/CommandLanguage.h"
 #include "skin/InstructionIds.h"
 
 namespace cl = command_language;
+
+namespace {
+
+// A position is 16 bits: typed signed or unsigned, it is stored as it was
+// typed; a wider number would lose its high bits.
+constexpr long long kLowest = -32768;
+constexpr long long kHighest = 65535;
+
+}  // namespace
 
 int CAbsoluteMotionEdit::TemplateId() const { return IDD_EDIT_ABSOLUTE_MOTION; }
 
@@ -14,8 +22,8 @@ void CAbsoluteMotionEdit::OpenFields(InstructionView& view) {
 }
 
 void CAbsoluteMotionEdit::Finish(const InstructionView& view, int delay) {
-  const std::optional<long long> x = ReadNumberField(view.Text(IDC_EDIT_X));
-  const std::optional<long long> y = ReadNumberField(view.Text(IDC_EDIT_Y));
+  const auto x = ReadField(view, IDC_EDIT_X, IDS_FIELD_X, kLowest, kHighest);
+  const auto y = ReadField(view, IDC_EDIT_Y, IDS_FIELD_Y, kLowest, kHighest);
   if (!x || !y) return;
   Edit(RowEdit{.opcode = cl::kScript,
                .sub = cl::kSubAbsoluteMove,

@@ -20,7 +20,10 @@ void CAssignmentEdit::OpenFields(InstructionView& view) {
 void CAssignmentEdit::Finish(const InstructionView& view, int delay) {
   const std::optional<ac::Assignment> assignment =
       ac::AssignmentOf(view.Selection(IDC_ASSIGNMENT_TARGET), view.Text(IDC_ASSIGNMENT_EXPRESSION));
-  if (!assignment) return;
+  if (!assignment) {
+    Refuse(IDS_EXPRESSION_REFUSED);
+    return;
+  }
   Edit(RowEdit{.opcode = cl::kScript,
                .sub = cl::kSubAssign,
                .p1 = assignment->code,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editions/Edition.h"
-#include "editor/NumberField.h"
 #include "macro/CommandLanguage.h"
 #include "skin/InstructionIds.h"
 
@@ -22,6 +21,7 @@ constexpr Entry kEntries[] = {
     {IDS_CONSUMER_226, 226}, {IDS_CONSUMER_402, 402}, {IDS_CONSUMER_404, 404},
 };
 constexpr int kUserDefined = int(std::size(kEntries));
+constexpr long long kHighestUsage = 0xFFFF;
 constexpr wchar_t kUserDefinedText[] = L"User Defined";
 
 int EntryOf(int usage) {
@@ -69,9 +69,9 @@ void CConsumerEdit::Finish(const InstructionView& view, int delay) {
   if (entry < kUserDefined) {
     usage = kEntries[entry].usage;
   } else {
-    const std::optional<long long> typed = ReadNumberField(view.Text(IDC_HID_CODE));
+    const auto typed = ReadField(view, IDC_HID_CODE, IDS_FIELD_HID_CODE, 0, kHighestUsage);
     if (!typed) return;
-    usage = int(*typed & 0xFFFF);
+    usage = int(*typed);
   }
   Edit(RowEdit{.opcode = command_language::kConsumer, .p1 = usage}, delay);
 }

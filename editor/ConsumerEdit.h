@@ -1,7 +1,6 @@
 // Template 608, a consumer-control usage: the list of named usages and
 // "User Defined", under which the HID code field (with its label) shows and
-// takes any number; its low 16 bits are what the command stores, and so
-// what the row then shows.
+// takes a usage 0..65535, the 16 bits the command stores.
 #pragma once
 
 #include "editor/InstructionEdit.h"

@@ -16,7 +16,7 @@ void CGotoEdit::OpenFields(InstructionView& view) {
 }
 
 void CGotoEdit::Finish(const InstructionView& view, int delay) {
-  const std::optional<int> target = jump_line::RowOf(view.Text(IDC_GOTO_LINE));
+  const std::optional<int> target = ReadLine(view, IDC_GOTO_LINE);
   if (!target) return;
   Edit(RowEdit{.opcode = cl::kScript, .sub = cl::kSubGoto, .jumpRow = *target}, delay);
 }

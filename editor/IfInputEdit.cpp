@@ -53,7 +53,7 @@ void CIfInputEdit::OpenFields(InstructionView& view) {
 void CIfInputEdit::Finish(const InstructionView& view, int delay) {
   const int condition = view.Selection(IDC_IF_CONDITION);
   const int state = view.Selection(IDC_IF_STATE);
-  const std::optional<int> target = jump_line::RowOf(view.Text(IDC_IF_LINE));
+  const std::optional<int> target = ReadLine(view, IDC_IF_LINE);
   if (!target) return;
   int lock = LockByte();
   int buttons = ButtonByte();

@@ -43,11 +43,15 @@ void CIfVariableEdit::OpenFields(InstructionView& view) {
 
 void CIfVariableEdit::Finish(const InstructionView& view, int delay) {
   const std::optional<ScriptOperand> right = ReadRight(view.Text(IDC_VARIABLE_RIGHT));
-  const std::optional<int> target = jump_line::RowOf(view.Text(IDC_VARIABLE_LINE));
+  const std::optional<int> target = ReadLine(view, IDC_VARIABLE_LINE);
+  if (!right) Refuse(IDS_CONDITION_REFUSED);
   if (!right || !target) return;
   const std::optional<int> code = cc::CodeOf(
       {view.Selection(IDC_VARIABLE_LEFT), view.Selection(IDC_VARIABLE_OPERATOR), *right});
-  if (!code) return;
+  if (!code) {
+    Refuse(IDS_CONDITION_REFUSED);
+    return;
+  }
   const int constant = right->variable ? 0 : right->value;
   Edit(RowEdit{.opcode = cl::kScript, .sub = cl::kSubIfVariable, .p1 = *code + 256 * constant,
                .jumpRow = *target},

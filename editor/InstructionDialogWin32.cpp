@@ -1,5 +1,6 @@
 #include "editor/InstructionDialogWin32.h"
 
+#include "editions/Edition.h"
 #include "editor/CmdListKeyFieldWin32.h"
 #include "skin/InstructionIds.h"
 
@@ -9,9 +10,13 @@ BOOL CInstructionDialog::OnInitDialog() {
   return TRUE;
 }
 
+// A refused OK says why and leaves the dialog open for a correction.
 void CInstructionDialog::OnCommand(int id, int code, HWND) {
   if (id == IDOK) {
-    edit_->Ok(*this);
+    if (const auto refusal = edit_->Ok(*this)) {
+      MessageBoxW(Window(), refusal->c_str(), ::Text(IDS_APP_TITLE), MB_OK | MB_ICONSTOP | MB_TOPMOST);
+      return;
+    }
     End(IDOK);
   } else if (id == IDCANCEL) {
     edit_->Cancel();

@@ -1,7 +1,8 @@
 // One instruction dialog window: the template of its edit's logic, its
-// controls as that logic's view. OK always ends the dialog with OK once
-// the logic has applied what it could; cancel (and the close box) ends it
-// with cancel.
+// controls as that logic's view. OK ends the dialog with OK once the
+// logic has applied the edit; an edit it refuses is explained in a message
+// box and the dialog stays open. Cancel (and the close box) ends it with
+// cancel.
 #pragma once
 
 #include <windows.h>

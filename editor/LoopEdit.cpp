@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/NumberField.h"
 #include "macro/CommandLanguage.h"
 #include "skin/InstructionIds.h"
 
@@ -20,7 +19,7 @@ void CLoopEdit::OpenFields(InstructionView& view) {
 }
 
 void CLoopEdit::Finish(const InstructionView& view, int delay) {
-  const std::optional<long long> count = ReadNumberField(view.Text(IDC_LOOP_COUNT));
-  if (!count || *count < 1 || *count > kMostRepeats) return;
+  const auto count = ReadField(view, IDC_LOOP_COUNT, IDS_FIELD_LOOP_COUNT, 1, kMostRepeats);
+  if (!count) return;
   Edit(RowEdit{.opcode = command_language::kLoopStart, .p1 = int(*count)}, delay);
 }

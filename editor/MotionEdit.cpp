@@ -2,18 +2,9 @@
 
 #include <cstdint>
 
-#include "editor/NumberField.h"
 #include "editor/PointFields.h"
 #include "macro/CommandLanguage.h"
 #include "skin/InstructionIds.h"
-
-namespace {
-
-bool IsWord(const std::optional<long long>& v) {
-  return v && *v >= INT16_MIN && *v <= INT16_MAX;
-}
-
-}  // namespace
 
 int CMotionEdit::TemplateId() const { return IDD_EDIT_MOTION; }
 
@@ -22,9 +13,14 @@ void CMotionEdit::OpenFields(InstructionView& view) {
   OpenPointFields(view, motion ? SignedWord(Row(), 0) : 0, motion ? SignedWord(Row(), 2) : 0);
 }
 
+// A NOP whose fields still read (0, 0) asks for no motion: it stays a NOP.
 void CMotionEdit::Finish(const InstructionView& view, int delay) {
-  const std::optional<long long> x = ReadNumberField(view.Text(IDC_EDIT_X));
-  const std::optional<long long> y = ReadNumberField(view.Text(IDC_EDIT_Y));
-  if (!IsWord(x) || !IsWord(y)) return;
+  const auto x = ReadField(view, IDC_EDIT_X, IDS_FIELD_X, INT16_MIN, INT16_MAX);
+  const auto y = ReadField(view, IDC_EDIT_Y, IDS_FIELD_Y, INT16_MIN, INT16_MAX);
+  if (!x || !y) return;
+  if (Row().opcode != command_language::kMotion && *x == 0 && *y == 0) {
+    EditDelay(delay);
+    return;
+  }
   Edit(RowEdit{.opcode = command_language::kMotion, .p1 = int(*x), .p2 = int(*y)}, delay);
 }

@@ -34,6 +34,9 @@ struct Value {
 }  // namespace
 
 std::optional<long long> ReadNumberField(std::wstring_view text) {
+  const std::size_t first = text.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(L' ') + 1 - first);
   Value value;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
@@ -52,6 +55,7 @@ std::optional<long long> ReadNumberField(std::wstring_view text) {
       return std::nullopt;
     }
   }
+  if (!value.started) return std::nullopt;
   return value.Result();
 }
 

@@ -2,7 +2,6 @@
 // move buttons.
 #include "editor/ScriptForm.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "macro/TickPresets.h"
@@ -47,11 +46,12 @@ void CScriptForm::Open(const EditorHandOver& handOver) {
 }
 
 // The delays show on the register's own tick, whatever preset the list
-// can offer for it; 0 ticks as 1.
+// can offer for it. A value the mouse cannot hold (0, above 63) opens as
+// the tick OK will store for it, so what is shown is what is stored.
 void CScriptForm::ReadTickAndMode() {
   const RegisterStore& registers = *handOver_->registers;
-  delayUnits_ = registers.Value(handOver_->delayUnitRegister);
-  list_->SetTickLength(std::max(delayUnits_, 1) * kMsPerTickUnit);
+  delayUnits_ = UsableTickUnits(registers.Value(handOver_->delayUnitRegister));
+  list_->SetTickLength(delayUnits_ * kMsPerTickUnit);
   ShowTick(TickPresetIndexOf(delayUnits_));
   ShowMode(ModeIndexOfByte(registers.Value(handOver_->modeRegister)));
 }
@@ -63,7 +63,10 @@ void CScriptForm::DecodeRegisters() {
   list_->Decode(bytes);
 }
 
+// While recording only the stop button answers: keys that stand for
+// disabled buttons (Enter, Escape) must not reach them either.
 void CScriptForm::OnCommand(int id) {
+  if (recording_ && id != IDC_STOP_RECORDING) return;
   switch (id) {
     case IDC_RECORD:
       SetRecording(true);
@@ -132,7 +135,10 @@ void CScriptForm::MoveDown() {
   EnableMoveButtons();
 }
 
+// While recording the list only shows what is recorded: a click or a
+// double click would move the insertion point or open a dialog.
 void CScriptForm::OnListClick(int row) {
+  if (recording_) return;
   list_->SetHotRow(row);
   MoveFlagsFromHotRow(false);
 }
@@ -144,6 +150,7 @@ void CScriptForm::OnRecordedChange(bool stillRecording) {
 }
 
 void CScriptForm::OnListDoubleClick() {
+  if (recording_) return;
   if (view_->EditSelected(*list_)) RefreshBytes();
 }
 

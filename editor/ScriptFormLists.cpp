@@ -105,18 +105,19 @@ MacroFileKind CScriptForm::FileKind() const {
 
 void CScriptForm::SaveFile() {
   const auto path = view_->ChooseFileToSave(FileKind(), handOver_->folder);
-  if (path) SaveMacroFile(*path, FileKind(), *list_, tickIndex_, modeIndex_, *messages_);
+  if (path) SaveMacroFile(*path, FileKind(), *list_, delayUnits_, modeIndex_, *messages_);
 }
 
-// A file brings its own tick and mode; one that cannot be read leaves
-// the list, tick and mode as they were.
+// A file brings its own tick and mode, its delay units kept as OK would
+// store them; one that cannot be read leaves the list, tick and mode as
+// they were.
 void CScriptForm::LoadFile() {
   const auto path = view_->ChooseFileToOpen(FileKind(), handOver_->folder);
   if (!path) return;
   const auto settings = LoadMacroFile(*path, FileKind(), *list_, *messages_);
   if (!settings) return;
-  delayUnits_ = TickUnitsOf(settings->tickPresetIndex);
-  ShowTick(settings->tickPresetIndex);
+  delayUnits_ = settings->delayUnits;
+  ShowTick(TickPresetIndexOf(delayUnits_));
   ShowMode(settings->modeIndex);
   RefreshBytes();
   MoveFlagsFromHotRow(false);

@@ -73,6 +73,7 @@ void CSkinScriptForm::ShowByteText(const std::wstring& text) { frame_->ShowByteT
 void CSkinScriptForm::SetRecording(bool on, CSkinLVCmdListEx& list, bool insertMode,
                                    bool withTiming) {
   controls_->recordingArea.SetRecording(on, list, withTiming, insertMode);
+  controls_->commandList.Control().BlockUserInput(on);
 }
 
 void CSkinScriptForm::MovePointerBy(int dx, int dy) {

@@ -46,8 +46,8 @@ WriteResult WriteReplacing(const fs::path& target, const std::vector<std::uint8_
 }  // namespace
 
 bool SaveMacroFile(const std::wstring& path, MacroFileKind kind, const CSkinLVCmdList& list,
-                   int tickPresetIndex, int modeIndex, MessagePort& messages) {
-  auto file = BuildMacroFile(kind, std::uint8_t(TickUnitsOf(tickPresetIndex)),
+                   int delayUnits, int modeIndex, MessagePort& messages) {
+  auto file = BuildMacroFile(kind, std::uint8_t(UsableTickUnits(delayUnits)),
                              ModeByteOf(modeIndex), list.Encode());
   const WriteResult result =
       file ? WriteReplacing(fs::path(path), *file) : WriteResult::kFailed;
@@ -75,8 +75,8 @@ std::optional<MacroFileSettings> LoadMacroFile(const std::wstring& path, MacroFi
     return std::nullopt;
   }
   list.Clear();
-  const int preset = TickPresetIndexOf(header->tickUnits);
-  list.SetTickLength(TickUnitsOf(preset) * kMsPerTickUnit);
+  const int units = UsableTickUnits(header->tickUnits);
+  list.SetTickLength(units * kMsPerTickUnit);
   list.Decode(commands);
-  return MacroFileSettings{preset, ModeIndexOfByte(header->modeByte)};
+  return MacroFileSettings{units, ModeIndexOfByte(header->modeByte)};
 }

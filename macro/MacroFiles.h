@@ -10,19 +10,23 @@
 #include "macro/MessagePort.h"
 #include "macro/SkinLVCmdList.h"
 
-// The editor's list selections a loaded file brings.
+// What a loaded file brings besides its commands: its delay units (1..63;
+// a value the mouse cannot hold loads as 1) and its mode list entry.
 struct MacroFileSettings {
-  int tickPresetIndex;
+  int delayUnits;
   int modeIndex;
 };
 
-// Writes the list with the selected tick preset and mode. A new file is
-// written beside the target and only then takes its place, so a failed write
-// never leaves a half-written file where a good one was.
+// Writes the list with the delay units the editor would store (outside
+// 1..63: 1) and the selected mode, so a tick no preset has comes back as
+// it was saved. A new file is written beside the target and only then
+// takes its place, so a failed write never leaves a half-written file
+// where a good one was.
 bool SaveMacroFile(const std::wstring& path, MacroFileKind kind, const CSkinLVCmdList& list,
-                   int tickPresetIndex, int modeIndex, MessagePort& messages);
+                   int delayUnits, int modeIndex, MessagePort& messages);
 
-// Replaces the list by the file's commands and sets its tick. A file that
+// Replaces the list by the file's commands and sets its tick to the
+// file's delay units. A file that
 // states more command bytes than the list can hold is cut to its capacity.
 std::optional<MacroFileSettings> LoadMacroFile(const std::wstring& path, MacroFileKind kind,
                                                CSkinLVCmdList& list, MessagePort& messages);

@@ -84,6 +84,7 @@ int CSkinLVCmdList::Append(const CommandRow& command) {
   RefreshText(row);
   DrawRow(row);
   UpdateScrollBar();
+  if (!decoding_) FollowNewlyResolvedTargets();
   return row;
 }
 
@@ -128,6 +129,7 @@ int CSkinLVCmdList::Insert(int index, const CommandRow& command) {
   DrawRow(index);
   DrawLineNumbers(index + 1);
   UpdateScrollBar();
+  FollowNewlyResolvedTargets();
   return index + 1;
 }
 
@@ -151,6 +153,12 @@ int CSkinLVCmdList::EditRow(int row, const RowEdit& edit) {
   if (command.bytes == 0) return 0;
   const bool delayFits = edit.delay > 0 && Fits(row, command, edit.delay);
   return Replace(row, command, delayFits ? edit.delay : rows_[row].delay, edit.jumpRow);
+}
+
+bool CSkinLVCmdList::EditFits(int row, const RowEdit& edit) const {
+  if (row < 0 || row >= RowCount()) return false;
+  const CommandRow command = cl::MakeCommand(edit.opcode, edit.sub, edit.p1, edit.p2);
+  return Fits(row, command, std::max(edit.delay > 0 ? edit.delay : rows_[row].delay, 1));
 }
 
 bool CSkinLVCmdList::Fits(int row, const CommandRow& command, int delay) const {
@@ -179,6 +187,7 @@ int CSkinLVCmdList::Replace(int row, const CommandRow& command, int delay, int j
   }
   RefreshText(row);
   DrawRow(row);
+  FollowNewlyResolvedTargets();
   return 1;
 }
 
@@ -197,6 +206,7 @@ std::vector<std::uint8_t> CSkinLVCmdList::Encode() const {
 
 void CSkinLVCmdList::Decode(std::span<const std::uint8_t> bytes) {
   Clear();
+  decoding_ = true;
   std::size_t offset = 0;
   while (offset < bytes.size()) {
     const int b0 = bytes[offset];
@@ -208,6 +218,7 @@ void CSkinLVCmdList::Decode(std::span<const std::uint8_t> bytes) {
     DecodeCommand(bytes.subspan(offset, length));
     offset += length;
   }
+  decoding_ = false;
   FixPendingJumps();
 }
 
@@ -264,6 +275,7 @@ int CSkinLVCmdList::ResizeRow(int row, int delay) {
   r.bytes += delta;
   ShiftTargetsAfter(row, delta);
   DrawRow(row);
+  if (!decoding_) FollowNewlyResolvedTargets();
   return 1;
 }
 
@@ -286,6 +298,7 @@ void CSkinLVCmdList::DeleteSelected() {
     if (r.targetRow >= 0) r.targetRow = std::max(newIndex[r.targetRow], 0);
   }
   ResetJumps();
+  FollowNewlyResolvedTargets();
   DrawLineNumbers(0);
   UpdateScrollBar();
   if (!rows_.empty()) SelectRow(std::min(doomed.front(), RowCount() - 1));
@@ -314,6 +327,7 @@ void CSkinLVCmdList::SwapWithNext(int upper) {
     if (r.targetRow == upper || r.targetRow == upper + 1) r.targetRow = other(r.targetRow);
   }
   ResetJumps();
+  FollowNewlyResolvedTargets();
   DrawRow(upper);
   DrawRow(upper + 1);
 }
@@ -396,6 +410,18 @@ void CSkinLVCmdList::ShiftTargetsAfter(int row, int delta) {
 
 void CSkinLVCmdList::ResetJumps() {
   for (JumpRecord& r : jumps_.Records()) SetJumpAgain(r);
+}
+
+// A target that lay past every row (shown as "??") comes to lie on one
+// when rows are added before it or grow: from then on the jump shows that
+// row and follows it like any other, so the line shown is always the line
+// its stored bytes lead to.
+void CSkinLVCmdList::FollowNewlyResolvedTargets() {
+  for (JumpRecord& r : jumps_.Records()) {
+    if (r.targetRow >= 0) continue;
+    r.targetRow = Resolve(r.targetOffset);
+    if (r.targetRow >= 0) SetJumpAgain(r);
+  }
 }
 
 // [SECTION] cells ----------------------------------------------------------

@@ -64,6 +64,9 @@ class CSkinLVCmdList {
   // 0 for a row that does not exist or a command that is none (0x01, an
   // unknown 0x83 sub). To change only the delay, use ResizeRow.
   int EditRow(int row, const RowEdit& edit);
+  // Whether EditRow would apply the edit with its delay (the row's own when
+  // the edit keeps it) within the capacity.
+  bool EditFits(int row, const RowEdit& edit) const;
 
   int EncodeRow(int row, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> Encode() const;
@@ -118,6 +121,7 @@ class CSkinLVCmdList {
   void SetJumpAgain(JumpRecord& record);
   void ShiftTargetsAfter(int row, int delta);
   void ResetJumps();
+  void FollowNewlyResolvedTargets();
 
   void RefreshText(int row);
   void DrawRow(int row);
@@ -136,4 +140,6 @@ class CSkinLVCmdList {
   int currentRow_ = 0;
   int hotRow_ = -1;
   bool scrollBarShown_ = false;
+  // Forward jumps are resolved once the whole data is decoded.
+  bool decoding_ = false;
 };

@@ -11,6 +11,8 @@ int TickUnitsOf(int presetIndex) {
   return kTickPresets[presetIndex].units;
 }
 
+int UsableTickUnits(int units) { return units >= 1 && units <= kMaxTickUnits ? units : 1; }
+
 int ModeIndexOfByte(std::uint8_t modeByte) {
   const int mode = (modeByte >> 4) & 7;
   for (int i = 0; i < 3; ++i)

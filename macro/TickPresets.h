@@ -26,6 +26,10 @@ inline constexpr int kMsPerTickUnit = 12;
 int TickPresetIndexOf(int units);
 // The units of a preset; an index outside the list counts as 1.
 int TickUnitsOf(int presetIndex);
+inline constexpr int kMaxTickUnits = 63;
+// Stored units as the editor ticks and stores them: 1..63 as they are, a
+// value the mouse cannot hold (0, above 63) as 1, the first preset's.
+int UsableTickUnits(int units);
 
 inline constexpr int kModeLoop = 4;
 inline constexpr int kModeShoot = 5;

@@ -6,6 +6,11 @@
 
 namespace {
 
+bool IsUserInput(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+         (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK);
+}
 
 }  // namespace
 
@@ -103,6 +108,7 @@ void CSkinListCtrl::ScrollOneRow(bool up) {
 }
 
 LRESULT CSkinListCtrl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (inputBlocked_ && IsUserInput(message)) return 0;
   switch (message) {
     case WM_MOUSEWHEEL:
       ScrollOneRow(GET_WHEEL_DELTA_WPARAM(wParam) > 0);

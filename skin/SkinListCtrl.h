@@ -32,6 +32,10 @@ class CSkinListCtrl {
   CSkinHeaderCtrl& Header() { return header_; }
   CSkinVerticleScrollbar& ScrollBar() { return bar_; }
 
+  // While blocked the list ignores the user's clicks and keys (the wheel
+  // still scrolls it); the program's own selection changes go on.
+  void BlockUserInput(bool blocked) { inputBlocked_ = blocked; }
+
   // For the window procedure.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Detach() { window_ = nullptr; }
@@ -48,4 +52,5 @@ class CSkinListCtrl {
   CSkinHeaderCtrl header_;
   CSkinVerticleScrollbar bar_;
   bool restyling_ = false;  // selection states changed only for drawing
+  bool inputBlocked_ = false;
 };

@@ -176,6 +176,15 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CHECK_SCRIPT_IN_MACRO, L"Parancsfájl-utasítás egy makróban: csak a parancsfájlok futtatják ezeket."},
     {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"A(z) %s felengedése előtt nincs lenyomás."},
     {IDS_CHECK_UNREACHABLE, L"Innen %s sor soha nem érhető el."},
+    {IDS_FIELD_RANGE, L"{0}: adjon meg egy számot {1} és {2} között."},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"Ismétlések száma"},
+    {IDS_FIELD_HID_CODE, L"HID-kód"},
+    {IDS_FIELD_LINE, L"Sorszám"},
+    {IDS_EDIT_NO_ROOM, L"Az utasítás a késleltetéssel nem fér el: csak {0} bájt szabad."},
+    {IDS_CONDITION_REFUSED, L"A feltétel nem tárolható: az A, B vagy C változót egy másik változóval vagy egy 0 és 255 közötti számmal lehet összehasonlítani."},
+    {IDS_EXPRESSION_REFUSED, L"A kifejezés nem tárolható: legfeljebb két tag (A, B, C vagy egy 0 és 255 közötti szám), + vagy - jellel összekapcsolva."},
   }},
 };
 

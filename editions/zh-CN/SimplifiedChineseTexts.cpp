@@ -176,6 +176,15 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_CHECK_SCRIPT_IN_MACRO, L"宏中有脚本指令：只有脚本会执行脚本指令。"},
     {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"%s 在松开前没有被按下。"},
     {IDS_CHECK_UNREACHABLE, L"从这里开始的 %s 行永远不会执行到。"},
+    {IDS_FIELD_RANGE, L"{0}：请输入 {1} 到 {2} 之间的数字。"},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"重复次数"},
+    {IDS_FIELD_HID_CODE, L"HID 代码"},
+    {IDS_FIELD_LINE, L"行号"},
+    {IDS_EDIT_NO_ROOM, L"指令和延迟放不下：只剩 {0} 个字节可用。"},
+    {IDS_CONDITION_REFUSED, L"无法保存此条件：请将变量 A、B 或 C 与另一个变量或 0 到 255 之间的数字比较。"},
+    {IDS_EXPRESSION_REFUSED, L"无法保存此表达式：最多两个操作数（A、B、C 或 0 到 255 之间的数字），以 + 或 - 连接。"},
   }},
 };
 

@@ -176,6 +176,15 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_CHECK_SCRIPT_IN_MACRO, L"巨集中有腳本指令：只有腳本會執行腳本指令。"},
     {IDS_CHECK_RELEASE_WITHOUT_PRESS, L"%s 在放開前沒有被按下。"},
     {IDS_CHECK_UNREACHABLE, L"從這裡開始的 %s 列永遠不會執行到。"},
+    {IDS_FIELD_RANGE, L"{0}：請輸入 {1} 到 {2} 之間的數字。"},
+    {IDS_FIELD_X, L"X"},
+    {IDS_FIELD_Y, L"Y"},
+    {IDS_FIELD_LOOP_COUNT, L"重複次數"},
+    {IDS_FIELD_HID_CODE, L"HID 代碼"},
+    {IDS_FIELD_LINE, L"行號"},
+    {IDS_EDIT_NO_ROOM, L"指令和延遲放不下：只剩 {0} 個位元組可用。"},
+    {IDS_CONDITION_REFUSED, L"無法儲存此條件：請將變數 A、B 或 C 與另一個變數或 0 到 255 之間的數字比較。"},
+    {IDS_EXPRESSION_REFUSED, L"無法儲存此運算式：最多兩個運算元（A、B、C 或 0 到 255 之間的數字），以 + 或 - 連接。"},
   }},
 };
 

@@ -50,6 +50,13 @@ void PutMacro(VirtualMirel& mouse, int base, const Bytes& bytes, std::uint8_t mo
   for (std::size_t i = 0; i < bytes.size(); ++i) mouse.SetRegister(base + 3 + int(i), bytes[i]);
 }
 
+// The position of the last write of `reg` among the mouse's writes; -1 for none.
+int LastWrite(const VirtualMirel& mouse, int reg) {
+  const auto written = Addressed(mouse, kWriteCommand);
+  const auto at = std::find(written.rbegin(), written.rend(), reg);
+  return at == written.rend() ? -1 : int(written.rend() - at) - 1;
+}
+
 Bytes MouseBytes(const VirtualMirel& mouse, int first, int count) {
   Bytes bytes;
   for (int i = 0; i < count; ++i) bytes.push_back(mouse.Register(first + i));
@@ -249,6 +256,7 @@ TEST_F(MacroUploadScenario, WriteFailingHalfWayNeverLeavesTheNewLengthAlone) {
     EXPECT_EQ(local.mouse.Register(0xD00), 0);
     EXPECT_EQ(local.mouse.Register(0xD01), 0x50);
     EXPECT_TRUE(local.form.Protocol().Entry(0xD00).changed);
+    EXPECT_TRUE(local.form.Unsaved(2));
 
     local.mouse.SetFault("fail-set", 0);
     local.form.ApplyProfile();
@@ -263,10 +271,10 @@ struct UncarriedEditCase {
   bool done;    // the done button's save, else the profile's apply
 };
 
-// Neither the done button's save nor the profile's save carries a script's
-// length, nor does the done button's save carry a macro's: they leave the
-// declined edit in the cache and the mouse's macro or script whole.
-TEST_F(MacroUploadScenario, SavesWithoutTheLengthLeaveADeclinedEditAlone) {
+// A declined edit leaves the profile unsaved, and both the done button's
+// save and the profile's save carry it to the mouse, the bytes before
+// the length that makes them count.
+TEST_F(MacroUploadScenario, EverySaveCarriesADeclinedEdit) {
   const UncarriedEditCase cases[] = {{false, true}, {true, false}, {true, true}};
   for (const UncarriedEditCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "script " << c.script << " done " << c.done);
@@ -283,20 +291,62 @@ TEST_F(MacroUploadScenario, SavesWithoutTheLengthLeaveADeclinedEditAlone) {
     } else {
       local.form.OnMacroButton(1062);
     }
+    EXPECT_TRUE(local.form.Unsaved(1));
+    EXPECT_TRUE(local.view.Enabled(form_id::kApply));
     local.form.Protocol().SetCachedValue(0x1212, 0x23);  // a setting the saves carry
+    local.mouse.ClearLog();
     if (c.done) {
-      local.form.SetUnsaved(1, true);
-      local.view.boxAnswers.push_back(1);
+      local.view.boxAnswers.push_back(1);  // apply the new settings
       local.form.OnDone();
+      EXPECT_EQ(local.view.boxes.back().closedWith, 1);
     } else {
       local.form.ApplyProfile();
     }
+    EXPECT_FALSE(local.form.Unsaved(1));
     EXPECT_EQ(local.mouse.Register(0x1212), 0x23);
-    EXPECT_EQ(local.mouse.Register(lengthRegister), 3);
-    EXPECT_EQ(MouseBytes(local.mouse, dataStart, 3), Counting(3, 0x10));
-    EXPECT_TRUE(local.form.Protocol().Entry(lengthRegister).changed);
-    EXPECT_TRUE(local.form.Protocol().Entry(dataStart + 39).changed);
+    EXPECT_EQ(local.mouse.Register(lengthRegister), 40);
+    EXPECT_EQ(MouseBytes(local.mouse, dataStart, 40), Counting(40, 0x60));
+    EXPECT_FALSE(local.form.Protocol().Entry(lengthRegister).changed);
+    EXPECT_FALSE(local.form.Protocol().Entry(dataStart + 39).changed);
+    EXPECT_GT(LastWrite(local.mouse, lengthRegister), LastWrite(local.mouse, dataStart + 39));
   }
+}
+
+// Declined at the question, the edit is what the editor opens on next,
+// from the cache, without reading the mouse again; an export reads the
+// rest of the profile but carries the edit.
+TEST_F(MacroUploadScenario, ADeclinedEditIsWhatTheEditorAndTheExportSeeNext) {
+  PutMacro(mouse, 0xD00, Counting(4, 0x10));
+  rig.Load(2);
+  view.editors.push_back(Storing(view, Counting(2, 0x60), 2, 0x70));
+  EXPECT_EQ(rig.form.OnMacroButton(1064), 0);
+  mouse.ClearLog();
+  view.editors.push_back([&](const FormView::EditorHandOver& h) {
+    EXPECT_EQ(h.dataLength, 2);
+    EXPECT_EQ(h.registers->Value(h.firstDataRegister), 0x60);
+    EXPECT_EQ(h.registers->Value(h.modeRegister), 0x70);
+    return 2;
+  });
+  EXPECT_EQ(rig.form.OnMacroButton(1064), 0);
+  ASSERT_EQ(view.editorOpenings.size(), 2u);
+  EXPECT_TRUE(Addressed(mouse, kReadCommand).empty());
+  EXPECT_TRUE(rig.form.Unsaved(2));
+
+  rig.form.SelectProfile(1, false);
+  EXPECT_FALSE(view.Enabled(form_id::kApply));
+  rig.form.SelectProfile(2, false);
+  EXPECT_TRUE(view.Enabled(form_id::kApply));
+
+  EXPECT_EQ(rig.form.ReadProfileForExport(), 1);
+  const auto reads = Addressed(mouse, kReadCommand);
+  EXPECT_NE(std::find(reads.begin(), reads.end(), 0xD05), reads.end());
+  for (int r : {0xD00, 0xD01, 0xD03, 0xD04}) {
+    EXPECT_TRUE(Cached(r).changed) << r;
+    EXPECT_EQ(std::find(reads.begin(), reads.end(), r), reads.end()) << r;
+  }
+  EXPECT_EQ(Cached(0xD00).value, 2);
+  EXPECT_EQ(Cached(0xD03).value, 0x60);
+  EXPECT_EQ(Cached(0xD01).value, 0x70);
 }
 
 TEST_F(MacroUploadScenario, ReadFailingHalfWayOpensNoEditor) {
@@ -311,7 +361,7 @@ TEST_F(MacroUploadScenario, ReadFailingHalfWayOpensNoEditor) {
   EXPECT_EQ(view.boxes.back().closedWith, 2);
   EXPECT_TRUE(view.editorOpenings.empty());
   EXPECT_EQ(view.boxes.size(), 1u);
-  EXPECT_TRUE(view.stopMessages.empty());
+  EXPECT_EQ(view.stopMessages, std::vector<std::wstring>{L"Error: Failed to LOAD MOUSE CONFIGURE!"});
   EXPECT_FALSE(view.TimerSet(timer_id::kMacroRead));
   EXPECT_FALSE(rig.form.Busy());
   // What was read before the failure is in the cache.
@@ -319,14 +369,22 @@ TEST_F(MacroUploadScenario, ReadFailingHalfWayOpensNoEditor) {
   EXPECT_EQ(Cached(0xD03).value, 0x10);
 }
 
-TEST_F(MacroUploadScenario, FailedLengthReadEndsSilently) {
-  PutMacro(mouse, 0xD00, Counting(3, 0x10));
-  rig.Load(2);
-  mouse.SetFault("fail-get", 1000);
-  EXPECT_EQ(rig.form.OnMacroButton(1064), 0);
-  EXPECT_TRUE(view.boxes.empty());
-  EXPECT_TRUE(view.stopMessages.empty());
-  EXPECT_FALSE(rig.form.Busy());
+// A mouse that does not answer is reported as at any load, for a macro
+// as for a script.
+TEST_F(MacroUploadScenario, FailedLengthReadSaysTheMouseDidNotAnswer) {
+  for (const bool script : {false, true}) {
+    SCOPED_TRACE(script);
+    FormRig local;
+    PutScript(local.mouse, 1, 0x1203, 0x1204, 3);
+    local.Load(1);
+    local.mouse.SetFault("fail-get", 1000);
+    if (script) local.form.OnScriptButton(form_id::kGroupScript + kScriptGroup);
+    else local.form.OnMacroButton(1062);
+    EXPECT_TRUE(local.view.boxes.empty());
+    EXPECT_TRUE(local.view.editorOpenings.empty());
+    EXPECT_EQ(local.view.stopMessages, std::vector<std::wstring>{L"Error: Failed to LOAD MOUSE CONFIGURE!"});
+    EXPECT_FALSE(local.form.Busy());
+  }
 }
 
 TEST_F(MacroUploadScenario, WriteFailingHalfWayIsShownAndKeepsTheRestMarked) {

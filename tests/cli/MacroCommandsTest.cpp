@@ -74,6 +74,32 @@ TEST(MacroCommands, FileAndBytesFormsCarryTheMacro) {
   EXPECT_EQ(rig.Run({"macro", "get", "3", "2"}).out, "press [B]\nrelease [B]\n");
 }
 
+// A script whose stored length lies beyond its area is shown as damaged;
+// the other buttons, their macros included, are shown all the same.
+TEST(MacroCommands, ShowMarksADamagedScriptAndShowsTheRest) {
+  CliRig rig;
+  ASSERT_EQ(rig.Run({"set", "button", "1", "2", "script1"}).exitCode, 0);
+  ASSERT_EQ(rig.Run({"set", "button", "1", "4", "macro"}).exitCode, 0);
+  Put(rig.File("in.txt"), "press [A]\nrelease [A]\n");
+  ASSERT_EQ(rig.Run({"macro", "set", "1", "4", "text", rig.File("in.txt").string()}).exitCode, 0);
+  VirtualMirel mouse(0x0704);
+  ASSERT_FALSE(mouse.LoadState(rig.State()));
+  mouse.SetRegister(ScriptArea(0)->lengthHigh, 2);  // 512 bytes in a 256-byte area
+  ASSERT_TRUE(mouse.SaveState(rig.State()));
+
+  const SCliResult text = rig.Run({"show", "1"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("button 2: script1 (code 7, parameters 00 00 00 00)\n"
+                          "      damaged: its stored length lies beyond its area\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n      press [A]\n      release [A]\n"), std::string::npos) << text.out;
+  const SCliResult json = rig.Run({"show", "1", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_NE(json.out.find(R"("parameters":[0,0,0,0],"damaged":true})"), std::string::npos) << json.out;
+  EXPECT_NE(rig.Run({"macro", "get", "1", "2"}).exitCode, 0);
+}
+
 // Nothing reaches the mouse from input that is refused.
 TEST(MacroCommands, RefusedInputWritesNothing) {
   CliRig rig;

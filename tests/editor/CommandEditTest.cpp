@@ -59,9 +59,12 @@ TEST_F(ConsumerEditTest, StoresTheChosenUsage) {
       {"a typed code", {0x03, 0xE9, 0x00},
        {.texts = {{IDC_HID_CODE, L"0x1234"}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}},
        {0x03, 0x34, 0x12}},
-      {"only the low 16 bits of a larger code", {0x03, 0xE9, 0x00},
+      {"the highest code", {0x03, 0xE9, 0x00},
+       {.texts = {{IDC_HID_CODE, L"65535"}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}},
+       {0x03, 0xFF, 0xFF}},
+      {"not a larger code cut to 16 bits", {0x03, 0xE9, 0x00},
        {.texts = {{IDC_HID_CODE, L"70000"}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}},
-       {0x03, 0x70, 0x11}},
+       {0x03, 0xE9, 0x00}},
       {"a code that is no number", {0x03, 0xE9, 0x00},
        {.texts = {{IDC_HID_CODE, L"12a"}, {IDC_DELAY, L"300"}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}},
        {0x03, 0xE9, 0x00}},
@@ -73,11 +76,11 @@ TEST_F(ConsumerEditTest, StoresTheChosenUsage) {
   }
 }
 
-// The row shows what the mouse will get, not what was typed.
+// The row shows what the mouse will get, which is what was typed.
 TEST_F(ConsumerEditTest, TheRowShowsTheStoredCode) {
   InstructionEditRig rig({0x03, 0xE9, 0x00});
-  rig.EditWithOk(0, {.texts = {{IDC_HID_CODE, L"65541"}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}});
-  EXPECT_EQ(rig.list.Row(0).text, L"Code=5");
+  rig.EditWithOk(0, {.texts = {{IDC_HID_CODE, L" 0x1005 "}}, .choices = {{IDC_CONSUMER_LIST, kUserDefined}}});
+  EXPECT_EQ(rig.list.Row(0).text, L"Code=4101");
 }
 
 TEST_F(ConsumerEditTest, ListsTheEditionsNamesThenUserDefined) {
@@ -111,10 +114,13 @@ TEST(LoopEdit, OpensOnTheCountAndTakesOneTo255) {
   }
 }
 
-TEST(LoopEdit, ACountThatFitsAppliesWhileADelayThatDoesNotIsDropped) {
+TEST(LoopEdit, ACountIsNotAppliedWithoutItsDelay) {
   InstructionEditRig rig({0x02, 0x04, 0x00}, 3);
   EXPECT_EQ(rig.EditWithOk(0, {.texts = {{IDC_LOOP_COUNT, L"7"}, {IDC_DELAY, L"300"}}}),
-            (Bytes{0x02, 0x06, 0x00}));
+            (Bytes{0x02, 0x04, 0x00}));
+  EXPECT_TRUE(rig.refusal);
+  EXPECT_EQ(rig.EditWithOk(0, {.texts = {{IDC_LOOP_COUNT, L"7"}}}), (Bytes{0x02, 0x06, 0x00}));
+  EXPECT_FALSE(rig.refusal);
 }
 
 TEST(DelayEdit, ChangesOnlyTheDelay) {
@@ -134,7 +140,7 @@ TEST(DelayEdit, ChangesOnlyTheDelay) {
       {"0 keeps the delay", {0xFF, 0x01, 0x05}, 0, 512, 12, L"0", {0xFF, 0x01, 0x05}},
       {"a loop end keeps its target", {0x02, 0x01, 0x00, 0x04, 0x82, 0x03, 0x00}, 2, 512, 12, L"36",
        {0x02, 0x01, 0x00, 0x04, 0x82, 0x03, 0x00, 0x01, 0x02}},
-      {"a delay that does not fit is dropped", {0x81}, 0, 2, 12, L"300", {0x81}},
+      {"a delay that does not fit is refused", {0x81}, 0, 2, 12, L"300", {0x81}},
   };
   for (const Case& c : cases) {
     InstructionEditRig rig(c.before, c.capacity, c.tick);

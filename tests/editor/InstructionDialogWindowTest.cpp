@@ -239,7 +239,7 @@ TEST_F(InstructionDialogWindowTest, EveryDialogEditsItsRowThroughTheEditor) {
     EXPECT_TRUE(Shown(dialog, IDC_HID_CODE_LABEL));
     EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, IDC_HID_CODE)), L"233");
     Shot(dialog, L"608");
-    Type(dialog, IDC_HID_CODE, L"70000");
+    Type(dialog, IDC_HID_CODE, L"0x1170 ");
     ASSERT_TRUE(Press(dialog, IDOK));
     EXPECT_EQ(Cell(list, 6, 2), L"Code=4464");
 

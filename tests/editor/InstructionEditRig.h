@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,16 @@ class InstructionEditRig {
     for (const auto& [id, text] : input.texts) view.SetText(id, text);
   }
   // Opens the row, enters the input, presses OK; the list's bytes after.
+  // What OK refused with is kept in `refusal`.
   Bytes EditWithOk(int row, const DialogInput& input) {
     if (!Open(row)) return {};
     Enter(input);
-    edit->Ok(view);
+    refusal = edit->Ok(view);
     return list.Encode();
   }
 
   CSkinLVCmdListEx list;
   FakeInstructionView view;
   std::unique_ptr<CInstructionEdit> edit;
+  std::optional<std::wstring> refusal;
 };

@@ -1,5 +1,6 @@
 // The motion (613) and absolute-motion (607) dialogs: what they open on
-// and what they store, with the NOP row that always becomes a real motion.
+// and what they store, with the NOP row that stays a NOP unless X or Y
+// asks for a motion. What they refuse: InstructionRefusalTest.
 #include <gtest/gtest.h>
 
 #include "skin/InstructionIds.h"
@@ -40,14 +41,18 @@ TEST(MotionEdit, StoresEveryMotionInFullAndRefusesWhatDoesNotFit) {
        Point(L"5", L"-3"), {0x80, 0x05, 0x00, 0xFD, 0xFF}},
       {"a NOP becomes a motion", {0x04, 0x7F, 0x84}, 512, Point(L"1", L"1"),
        {0x04, 0x80, 0x01, 0x00, 0x01, 0x00, 0x84}},
+      {"a NOP confirmed as opened stays a NOP", {0x04, 0x7F, 0x84}, 512, Point(L"0", L"0"),
+       {0x04, 0x7F, 0x84}},
+      {"a NOP keeps only its new delay", {0x04, 0x7F, 0x84}, 512, Point(L" 0", L"0x0", L"300"),
+       {0x04, 0x7F, 0x01, 0x18, 0x84}},
       {"the ends of the range", {0x7F}, 512, Point(L"-32768", L"0x7FFF"),
        {0x80, 0x00, 0x80, 0xFF, 0x7F}},
       {"past the range", {0x7F}, 512, Point(L"32768", L"0"), {0x7F}},
       {"not a number", {0x7F}, 512, Point(L"1", L"2a", L"300"), {0x7F}},
       {"a NOP whose four more bytes do not fit stays as it was", {0x04, 0x7F, 0x84}, 3,
        Point(L"1", L"1", L"300"), {0x04, 0x7F, 0x84}},
-      {"a delay that does not fit is dropped, the motion applies", {0x80, 0, 0, 0, 0}, 5,
-       Point(L"2", L"2", L"300"), {0x80, 0x02, 0x00, 0x02, 0x00}},
+      {"a motion whose delay does not fit is not applied alone", {0x80, 0, 0, 0, 0}, 5,
+       Point(L"2", L"2", L"300"), {0x80, 0, 0, 0, 0}},
   };
   for (const EditCase& c : cases) {
     InstructionEditRig rig(c.before, c.capacity);
@@ -65,11 +70,12 @@ TEST(AbsoluteMotionEdit, OpensOnTheStoredPosition) {
   ExpectOpensAt({0x83, 0x00, 0x80, 0x07, 0x38, 0x04}, L"1920", L"1080");
 }
 
-TEST(AbsoluteMotionEdit, StoresTheLow16BitsOfAnyNumber) {
+TEST(AbsoluteMotionEdit, StoresAny16BitNumber) {
   const EditCase cases[] = {
       {"in range", {0x83, 0, 0, 0, 0, 0}, 512, Point(L"640", L"480"), {0x83, 0, 0x80, 0x02, 0xE0, 0x01}},
-      {"beyond 16 bits", {0x83, 0, 0, 0, 0, 0}, 512, Point(L"-1", L"70000"),
-       {0x83, 0, 0xFF, 0xFF, 0x70, 0x11}},
+      {"signed or unsigned 16 bits", {0x83, 0, 0, 0, 0, 0}, 512, Point(L"-1", L"65535"),
+       {0x83, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"beyond 16 bits", {0x83, 0, 0, 0, 0, 0}, 512, Point(L"1", L"70000"), {0x83, 0, 0, 0, 0, 0}},
       {"not a number", {0x83, 0, 0, 0, 0, 0}, 512, Point(L"x", L"1", L"300"), {0x83, 0, 0, 0, 0, 0}},
   };
   for (const EditCase& c : cases) {

@@ -15,12 +15,16 @@ struct NumberCase {
   std::optional<long long> value;
 };
 
-TEST(NumberField, ReadsDecimalHexSignsAndSeparatorsAsTheDialogsAlwaysHave) {
+// Blanks around the number are left aside; a text that ends where a new
+// value starts has no value and is refused rather than read as 0.
+TEST(NumberField, ReadsDecimalHexSignsAndSeparators) {
   const NumberCase cases[] = {
       {L"", 0},          {L"42", 42},        {L"-7", -7},        {L"+7", 7},
       {L"0x10", 16},     {L"0XfF", 255},     {L"0x", 0},         {L"-0x10", -16},
-      {L"12 ", 0},       {L" 12", 12},       {L"1, 2", 2},       {L"1,,2", 2},
-      {L"5-3", -3},      {L"0x1 5", 5},      {L"12a", std::nullopt},
+      {L"12 ", 12},      {L" 12", 12},       {L"  100  ", 100},  {L"   ", 0},
+      {L"1, 2", 2},      {L"1,,2", 2},       {L"5-3", -3},       {L"0x1 5", 5},
+      {L"100,", std::nullopt}, {L"5 ,", std::nullopt}, {L"5-", std::nullopt},
+      {L"-", std::nullopt},    {L",", std::nullopt},   {L"12a", std::nullopt},
       {L"ff", std::nullopt}, {L"1x2", std::nullopt}, {L"0x0x1", std::nullopt},
       {L"1.5", std::nullopt},
   };

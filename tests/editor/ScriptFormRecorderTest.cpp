@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "editor/ScriptForm.h"
-#include "editor/SmartIn.h"
-#include "platform/VirtualClock.h"
 #include "skin/EditorIds.h"
+#include "tests/editor/SmartInRig.h"
 #include "tests/editor/TestScriptFormView.h"
 #include "tests/support/TestEdition.h"
 
@@ -20,20 +19,14 @@ constexpr int kBase = 0x900;
 constexpr int kMacroCapacity = 125;
 
 // The view's recording area drives a real recorder.
-class AreaView : public TestScriptFormView, public SmartInView, public KeyboardState {
+class AreaView : public TestScriptFormView {
  public:
   void SetRecording(bool on, CSkinLVCmdListEx& list, bool insertMode, bool withTiming) override {
     TestScriptFormView::SetRecording(on, list, insertMode, withTiming);
-    recorder.SetRecording(on, &list, withTiming, insertMode);
+    area.recorder.SetRecording(on, &list, withTiming, insertMode);
   }
-  void EnableArea(bool enable) override { EnableControl(IDC_RECORDING_AREA, enable); }
-  void FocusArea() override {}
-  void ShowBufferFull() override { ++boxes; }
-  bool IsDown(int) const override { return false; }
 
-  VirtualClock clock;
-  CSmartIn recorder{{*this, clock, *this}};
-  int boxes = 0;
+  SmartInRig area;
 };
 
 class ScriptFormRecorderTest : public ::testing::Test {
@@ -42,13 +35,13 @@ class ScriptFormRecorderTest : public ::testing::Test {
   void OpenMacroOf(int rows) {
     for (int i = 0; i < rows; ++i) registers.values[kBase + 3 + i] = 0x04;
     form.emplace(CScriptForm::Ports{view, options, messages});
-    view.recorder.SetChangeCallback([this] { form->OnRecordedChange(view.recorder.Recording()); });
+    view.area.recorder.SetChangeCallback([this] { form->OnRecordedChange(view.area.recorder.Recording()); });
     form->Open({&registers, kMacroCapacity, -1, 0, kBase + 1, kBase + 2, kBase + 3, rows,
                 L"C:\\Library", 406, [](const EditedBytes&) { return 1; }});
   }
   void Type(int vk) {
-    view.recorder.AddKeyEvent({vk, false});
-    view.recorder.AddKeyEvent({vk, true});
+    view.area.recorder.AddKeyEvent({vk, false});
+    view.area.recorder.AddKeyEvent({vk, true});
   }
 
   ScopedEdition edition{EditionId::TraditionalChinese};
@@ -62,12 +55,12 @@ class ScriptFormRecorderTest : public ::testing::Test {
 TEST_F(ScriptFormRecorderTest, RecordedCommandsShowInTheByteDisplay) {
   OpenMacroOf(2);
   form->OnCommand(IDC_RECORD);
-  EXPECT_TRUE(view.Enabled(IDC_RECORDING_AREA));
+  EXPECT_TRUE(view.area.view.AreaEnabled());
   Type(0x42);
   EXPECT_EQ(view.byteTexts.back(), L"4/125");
   EXPECT_EQ(view.usagePosition, 4);
   form->OnCommand(IDC_STOP_RECORDING);
-  EXPECT_FALSE(view.Enabled(IDC_RECORDING_AREA));
+  EXPECT_FALSE(view.area.view.AreaEnabled());
   EXPECT_EQ(form->List().Encode(), (std::vector<std::uint8_t>{0x04, 0x04, 0x05, 0x85}));
 }
 
@@ -77,9 +70,9 @@ TEST_F(ScriptFormRecorderTest, AFullListEndsTheEditorsRecording) {
   Type(0x42);
   EXPECT_TRUE(form->Recording());
   Type(0x43);
-  EXPECT_EQ(view.boxes, 1);
+  EXPECT_EQ(view.area.view.Boxes(), 1);
   EXPECT_FALSE(form->Recording());
-  EXPECT_FALSE(view.Enabled(IDC_RECORDING_AREA));
+  EXPECT_FALSE(view.area.view.AreaEnabled());
   EXPECT_FALSE(view.Enabled(IDC_STOP_RECORDING));
   for (int id : {IDC_RECORD, IDC_CLEAR_ALL, IDC_SAVE_FILE, CScriptForm::kOk})
     EXPECT_TRUE(view.Enabled(id)) << id;

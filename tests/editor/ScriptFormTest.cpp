@@ -89,7 +89,8 @@ TEST_F(ScriptFormTest, OpeningShowsTheCommandsOnTheRegistersTick) {
 
 // The delay-unit register keeps its value through OK unless a preset is
 // chosen: a value no preset has shows the first preset in the list but
-// ticks, and is stored, as it is.
+// ticks, and is stored, as it is. A value the mouse cannot hold opens as
+// the 12 ms tick it is stored as.
 struct TickCase {
   const char* name;
   int registerUnits;
@@ -102,7 +103,9 @@ const TickCase kTickCases[] = {
     {"a value without a preset is kept", 13, -1, 13, 156},
     {"choosing the first preset replaces it", 13, 0, 1, 12},
     {"the 200 ms preset stores 17", 1, kFirstPreset200, 17, 204},
-    {"0 ticks as 1 and is kept", 0, -1, 0, 12},
+    {"0 opens and is stored as 1", 0, -1, 1, 12},
+    {"64 opens and is stored as 1", 64, -1, 1, 12},
+    {"255 opens and is stored as 1", 255, -1, 1, 12},
     {"a preset's own value is kept", 63, -1, 63, 756},
 };
 
@@ -171,6 +174,32 @@ TEST_F(ScriptFormTest, RecordingLeavesOnlyTheStopButton) {
 }
 
 // Which bottom buttons each open list lies over, by edition.
+// The list only shows what is recorded: a click does not move the
+// insertion point, a double click opens no dialog, Enter and Escape do
+// not end the editor.
+TEST_F(ScriptFormTest, WhileRecordingTheListAndTheKeysDoNotAnswer) {
+  options.values[EditorOption::InsertMode] = true;
+  OpenMacro({0x04, 0x05, 0x06});
+  view.editInstruction = [](CSkinLVCmdListEx&) { return true; };
+  form->OnCommand(IDC_RECORD);
+  const int hot = form->List().HotRow();
+  const int current = form->List().CurrentRow();
+  form->OnListClick(0);
+  form->OnListDoubleClick();
+  form->OnCommand(kOk);
+  form->OnCommand(kCancel);
+  form->OnCommand(IDC_DELETE_ROWS);
+  EXPECT_EQ(view.editRequests, 0);
+  EXPECT_EQ(form->List().HotRow(), hot);
+  EXPECT_EQ(form->List().CurrentRow(), current);
+  EXPECT_EQ(form->List().RowCount(), 3);
+  EXPECT_TRUE(view.ended.empty());
+  EXPECT_TRUE(stored.empty());
+  form->OnCommand(IDC_STOP_RECORDING);
+  form->OnListDoubleClick();
+  EXPECT_EQ(view.editRequests, 1);
+}
+
 struct CoverCase {
   EditionId edition;
   std::set<int> tickCovers;
@@ -332,6 +361,21 @@ TEST_F(ScriptFormFileTest, ASavedMacroLoadsBackWithItsTickAndMode) {
   form->OnCommand(kOk);
   EXPECT_EQ(stored.back().delayUnits, 3);
   EXPECT_EQ(stored.back().bytes, (Bytes{0x04, 0x01, 0x05, 0x84}));
+}
+
+TEST_F(ScriptFormFileTest, SaveKeepsTheUnitsOkWouldStore) {
+  OpenMacro({0x04, 0x01, 0x05, 0x84}, 13, 0x50);
+  view.chosenFiles.push_back(Path("odd.mac"));
+  form->OnCommand(IDC_SAVE_FILE);
+
+  OpenMacro({0x06});
+  view.chosenFiles.push_back(Path("odd.mac"));
+  form->OnCommand(IDC_LOAD_FILE);
+  EXPECT_EQ(form->List().TickLength(), 156);
+  EXPECT_EQ(view.cells.Cell(0, 3), L"936毫秒");
+  EXPECT_EQ(view.dropDownTexts[IDC_TICK_BUTTON], L"12ms");
+  form->OnCommand(kOk);
+  EXPECT_EQ(stored.back().delayUnits, 13);
 }
 
 TEST_F(ScriptFormFileTest, AFileThatCannotBeReadKeepsTheList) {

@@ -3,14 +3,11 @@
 // encodes; then starting and stopping, and a full list.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "editor/SmartIn.h"
 #include "macro/VirtualKeys.h"
-#include "platform/VirtualClock.h"
+#include "tests/editor/SmartInRig.h"
 #include "tests/macro/RecordingCmdListView.h"
 #include "tests/support/TestEdition.h"
 
@@ -26,24 +23,6 @@ constexpr int kLeftShiftScan = 0x2A;
 constexpr int kRightShiftScan = 0x36;
 constexpr int kControlScan = 0x1D;
 constexpr int kAltScan = 0x38;
-
-class HeldKeys : public KeyboardState {
- public:
-  bool IsDown(int vk) const override { return held.count(vk) > 0; }
-  std::set<int> held;
-};
-
-class TestSmartInView : public SmartInView {
- public:
-  void EnableArea(bool enable) override { calls.push_back(enable ? "enable" : "disable"); }
-  void FocusArea() override { calls.push_back("focus"); }
-  void ShowBufferFull() override {
-    calls.push_back("box");
-    if (whileBoxShows) whileBoxShows();
-  }
-  std::vector<std::string> calls;
-  std::function<void()> whileBoxShows;
-};
 
 // One event of a script: a key message, a pause, a button or the wheel.
 struct Step {
@@ -89,12 +68,13 @@ class SmartInTest : public ::testing::Test {
   void Stop() { recorder.SetRecording(false, &list, false, false); }
 
   ScopedEdition edition{EditionId::TraditionalChinese};
-  VirtualClock clock;
-  HeldKeys keyboard;
-  TestSmartInView view;
+  SmartInRig rig;
+  VirtualClock& clock = rig.clock;
+  HeldKeys& keyboard = rig.keyboard;
+  TestSmartInView& view = rig.view;
+  CSmartIn& recorder = rig.recorder;
   RecordingCmdListView cells;
   CSkinLVCmdListEx list;
-  CSmartIn recorder{{view, clock, keyboard}};
 };
 
 struct ScriptCase {

@@ -182,6 +182,31 @@ TEST(JumpMaintenance, JumpsPastTheTableAreWrittenButNotFollowed) {
   EXPECT_EQ(StoredTarget(list, 130), 0);
 }
 
+// A jump past every row shows "??"; once rows come to lie at its stored
+// offset it shows that row and follows it through later edits.
+TEST(JumpMaintenance, ATargetPastEveryRowShowsTheRowItComesToLieOn) {
+  CSkinLVCmdList list;
+  list.SetCapacity(125);
+  // GOTO offset 6, 'A': the target lies past the last row's start (4).
+  list.Decode(std::vector<std::uint8_t>{0x83, 0x02, 0x06, 0x00, 0x04});
+  EXPECT_EQ(list.Row(0).text, L"GOTO ??");
+  EXPECT_EQ(list.AppendCommand(0x05), 2);
+  EXPECT_EQ(list.Row(0).text, L"GOTO ??");
+  EXPECT_EQ(list.AppendCommand(0x06), 3);
+  EXPECT_EQ(list.Row(0).text, L"GOTO 4");
+  EXPECT_EQ(list.Jumps().Find(0)->targetRow, 3);
+  EXPECT_EQ(list.InsertCommand(1, 0x07), 2);
+  EXPECT_EQ(list.Row(0).text, L"GOTO 5");
+  EXPECT_EQ(StoredTarget(list, 0), 7);
+
+  CSkinLVCmdList grown;
+  grown.SetCapacity(125);
+  grown.Decode(std::vector<std::uint8_t>{0x83, 0x02, 0x07, 0x00, 0x04, 0x05});
+  EXPECT_EQ(grown.Row(0).text, L"GOTO ??");
+  EXPECT_EQ(grown.ResizeRow(1, 2), 1);  // 'A' grows by a delay pair: 'B' starts at 7
+  EXPECT_EQ(grown.Row(0).text, L"GOTO 3");
+}
+
 TEST(JumpMaintenance, InsertBySelectionNeedsExactlyOneRow) {
   CSkinLVCmdList list;
   MakeGotoList(list);
@@ -282,10 +307,11 @@ TEST(JumpMaintenance, TheHotRowFollowsClicksAndIsForgottenOnDelete) {
 }
 
 // Random edits: kept jumps stay on their target's start and on the row
-// they were given (a deleted target hands them to the first row), the byte
-// count is the rows' sum within the capacity, and encoding then decoding
-// keeps rows. Each row carries an identity in `ids_`, moved as the list
-// moves its rows.
+// they were given (a deleted target hands them to the first row; a target
+// past every row, once a row comes to lie there, is given that row), a
+// target on no row lies past every row's start, the byte count is the
+// rows' sum within the capacity, and encoding then decoding keeps rows.
+// Each row carries an identity in `ids_`, moved as the list moves its rows.
 class RandomEdits {
  public:
   explicit RandomEdits(unsigned seed) : random_(seed) { list_.SetCapacity(512); }
@@ -304,6 +330,7 @@ class RandomEdits {
         if (list_.AppendCommand(0x80, Pick(65536), Pick(65536)) >= 0) ids_.push_back(nextId_++);
         break;
     }
+    AdoptResolvedTargets();
   }
 
   void Check() const {
@@ -322,6 +349,8 @@ class RandomEdits {
       ASSERT_EQ(cl::JumpTarget(list_.Row(r.sourceRow)), r.targetOffset);
       if (r.targetRow >= 0) {
         ASSERT_EQ(r.targetOffset, list_.StartOffset(r.targetRow));
+      } else if (list_.RowCount() > 0) {
+        ASSERT_GT(r.targetOffset, list_.StartOffset(list_.RowCount() - 1)) << "row " << r.sourceRow;
       }
       const int given = targets_.at(ids_[r.sourceRow]);
       ASSERT_EQ(r.targetRow < 0 ? kNoRow : ids_[r.targetRow], given) << "row " << r.sourceRow;
@@ -339,6 +368,15 @@ class RandomEdits {
   };
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  // A target given past every row that a row has come to lie on.
+  void AdoptResolvedTargets() {
+    for (const JumpRecord& r : list_.Jumps().Records()) {
+      if (r.targetRow < 0 || r.sourceRow >= int(ids_.size())) continue;
+      const auto given = targets_.find(ids_[r.sourceRow]);
+      if (given != targets_.end() && given->second == kNoRow) given->second = ids_[r.targetRow];
+    }
+  }
 
   int RandomPlainOpcode() {
     constexpr int kOpcodes[] = {0x00, 0x04, 0x2C, 0x78, 0x7E, 0x81, 0x84, 0xFE, 0xFF, 0x03, 0x02};

@@ -106,7 +106,7 @@ TEST_F(MacroFiles, GoldenFiles) {
     std::ifstream in(expected, std::ios::binary);
     EXPECT_EQ(Rendering(list, *settings), std::string(std::istreambuf_iterator<char>(in), {})) << c.name;
     if (!c.savesBack) continue;
-    ASSERT_TRUE(SaveMacroFile(Path("again"), c.kind, list, settings->tickPresetIndex,
+    ASSERT_TRUE(SaveMacroFile(Path("again"), c.kind, list, settings->delayUnits,
                               settings->modeIndex, messages_));
     EXPECT_EQ(Read(Path("again")), Read(data.wstring())) << c.name;
   }
@@ -153,7 +153,7 @@ TEST_F(MacroFiles, LongScriptStatesItsLengthInElevenBits) {
   CSkinLVCmdList list;
   list.SetCapacity(512);
   for (int i = 0; i < 300; ++i) list.AppendCommand(0x04);
-  ASSERT_TRUE(SaveMacroFile(Path("long.sh"), MacroFileKind::Script, list, 1, 2, messages_));
+  ASSERT_TRUE(SaveMacroFile(Path("long.sh"), MacroFileKind::Script, list, 2, 2, messages_));
   const Bytes file = Read(Path("long.sh"));
   ASSERT_EQ(file.size(), 307u);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 7), (Bytes{0x6D, 0x54, 0x00, 0x2C, 0x01, 0x02, 0x70}));
@@ -170,11 +170,31 @@ TEST_F(MacroFiles, ScriptLongerThanTheListIsCutToItsCapacity) {
   EXPECT_EQ(list.UsedBytes(), 512);
 }
 
-TEST_F(MacroFiles, SelectionsOutsideTheListsSaveAsDefaults) {
+TEST_F(MacroFiles, ValuesTheMouseCannotHoldSaveAsDefaults) {
   CSkinLVCmdList list;
   list.SetCapacity(125);
-  ASSERT_TRUE(SaveMacroFile(Path("d.mac"), MacroFileKind::Macro, list, 99, -1, messages_));
-  EXPECT_EQ(Read(Path("d.mac")), (Bytes{0x6D, 0x54, 0x01, 0x00, 0x40, 0x01}));
+  for (int units : {0, 64, 99}) {
+    ASSERT_TRUE(SaveMacroFile(Path("d.mac"), MacroFileKind::Macro, list, units, -1, messages_));
+    EXPECT_EQ(Read(Path("d.mac")), (Bytes{0x6D, 0x54, 0x01, 0x00, 0x40, 0x01})) << units;
+  }
+}
+
+// Delay units no preset has (13) stay what they were through Save and
+// Load: the delays keep their length.
+TEST_F(MacroFiles, UnitsWithoutAPresetRoundTrip) {
+  CSkinLVCmdList list;
+  list.SetCapacity(125);
+  list.SetTickLength(13 * kMsPerTickUnit);
+  list.Decode(Bytes{0x04, 0x01, 0x05, 0x84});
+  ASSERT_TRUE(SaveMacroFile(Path("t.mac"), MacroFileKind::Macro, list, 13, 1, messages_));
+  EXPECT_EQ(Read(Path("t.mac"))[5], 13);
+  CSkinLVCmdList loaded;
+  loaded.SetCapacity(125);
+  const auto settings = LoadMacroFile(Path("t.mac"), MacroFileKind::Macro, loaded, messages_);
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->delayUnits, 13);
+  EXPECT_EQ(loaded.TickLength(), 156);
+  EXPECT_EQ(loaded.Row(0).delay * loaded.TickLength(), 6 * 156);
 }
 
 TEST_F(MacroFiles, FailedSaveLeavesTheOldFile) {
