@@ -137,5 +137,7 @@ enum TextId : int {
   IDS_EDIT_NO_ROOM,  // instruction dialog OK refused: the edit does not fit, {0} bytes free
   IDS_CONDITION_REFUSED,  // IF (variables) dialog OK refused: the comparison cannot be stored
   IDS_EXPRESSION_REFUSED,  // assignment dialog OK refused: the expression cannot be stored
+  IDS_CLEAR_ALL_QUESTION,  // editor: delete every command?
+  IDS_DISCARD_QUESTION,  // editor: cancel throws the changes to the macro away; go on?
   kTextIdCount
 };

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "editions/Edition.h"
 #include "macro/TickPresets.h"
 #include "skin/EditorIds.h"
 
@@ -43,6 +44,9 @@ void CScriptForm::Open(const EditorHandOver& handOver) {
   SetRecording(false);
   MoveFlagsFromHotRow(false);
   RefreshBytes();
+  openedBytes_ = list_->Encode();
+  openedUnits_ = delayUnits_;
+  openedMode_ = modeIndex_;
 }
 
 // The delays show on the register's own tick, whatever preset the list
@@ -88,7 +92,7 @@ void CScriptForm::OnCommand(int id) {
     case IDC_WITH_TIMING: FlipOption(id, EditorOption::WithTiming, withTiming_); break;
     case IDC_INSERT_MODE: FlipOption(id, EditorOption::InsertMode, insertMode_); break;
     case kOk: Ok(); break;
-    case kCancel: view_->EndForm(kCancel); break;
+    case kCancel: Cancel(); break;
     default: break;
   }
 }
@@ -109,6 +113,7 @@ void CScriptForm::FlipOption(int id, EditorOption option, bool& value) {
 }
 
 void CScriptForm::Clear() {
+  if (list_->RowCount() > 0 && !view_->AskYesNo(Text(IDS_CLEAR_ALL_QUESTION))) return;
   list_->Clear();
   RefreshBytes();
   canMoveUp_ = canMoveDown_ = false;
@@ -173,6 +178,15 @@ void CScriptForm::MoveFlagsFromHotRow(bool afterDelete) {
 void CScriptForm::EnableMoveButtons() {
   view_->EnableControl(IDC_MOVE_UP, canMoveUp_ && !recording_);
   view_->EnableControl(IDC_MOVE_DOWN, canMoveDown_ && !recording_);
+}
+
+void CScriptForm::Cancel() {
+  if (Changed() && !view_->AskYesNo(Text(IDS_DISCARD_QUESTION))) return;
+  view_->EndForm(kCancel);
+}
+
+bool CScriptForm::Changed() const {
+  return delayUnits_ != openedUnits_ || modeIndex_ != openedMode_ || list_->Encode() != openedBytes_;
 }
 
 void CScriptForm::Ok() {

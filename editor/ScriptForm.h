@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "editor/EditorHandOver.h"
 #include "editor/EditorOptionStore.h"
@@ -75,6 +76,8 @@ class CScriptForm {
   void MoveFlagsFromHotRow(bool afterDelete);
   void EnableMoveButtons();
   void Ok();
+  void Cancel();
+  bool Changed() const;
 
   // --- drop-down lists, files, bytes -------------------------------------------
   void FillLists();
@@ -104,4 +107,8 @@ class CScriptForm {
   // so a value no preset has is not turned into the first preset's.
   int delayUnits_ = 1;
   int modeIndex_ = 0;
+  // What the form opened with: cancel asks before it throws changes away.
+  std::vector<std::uint8_t> openedBytes_;
+  int openedUnits_ = 1;
+  int openedMode_ = 0;
 };

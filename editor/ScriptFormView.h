@@ -54,6 +54,10 @@ class ScriptFormView {
   // with OK (and may have changed the row).
   virtual bool EditSelected(CSkinLVCmdListEx& list) = 0;
 
+  // A question with yes and no before the user's work is thrown away;
+  // true for yes.
+  virtual bool AskYesNo(const std::wstring& question) = 0;
+
   // Ends the form and its frame with 1 (OK) or 2 (cancel).
   virtual void EndForm(int result) = 0;
 };

@@ -97,3 +97,8 @@ bool CSkinScriptForm::EditSelected(CSkinLVCmdListEx& list) {
 }
 
 void CSkinScriptForm::EndForm(int result) { frame_->EndWith(result); }
+
+bool CSkinScriptForm::AskYesNo(const std::wstring& question) {
+  return MessageBoxW(Window(), question.c_str(), Text(IDS_APP_TITLE),
+                     MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) == IDYES;
+}

@@ -56,6 +56,7 @@ class CSkinScriptForm final : public CSkinFrameDlg, private ScriptFormView {
                                                const std::wstring& folder) override;
   bool EditSelected(CSkinLVCmdListEx& list) override;
   void EndForm(int result) override;
+  bool AskYesNo(const std::wstring& question) override;
 
   CSkinScriptDlgEx* frame_;
   CScriptForm logic_;

@@ -185,6 +185,8 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_EDIT_NO_ROOM, L"Az utasítás a késleltetéssel nem fér el: csak {0} bájt szabad."},
     {IDS_CONDITION_REFUSED, L"A feltétel nem tárolható: az A, B vagy C változót egy másik változóval vagy egy 0 és 255 közötti számmal lehet összehasonlítani."},
     {IDS_EXPRESSION_REFUSED, L"A kifejezés nem tárolható: legfeljebb két tag (A, B, C vagy egy 0 és 255 közötti szám), + vagy - jellel összekapcsolva."},
+    {IDS_CLEAR_ALL_QUESTION, L"Törli az összes parancsot?"},
+    {IDS_DISCARD_QUESTION, L"Elveti a makrón végzett módosításokat?"},
   }},
 };
 

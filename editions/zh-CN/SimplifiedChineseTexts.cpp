@@ -185,6 +185,8 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_EDIT_NO_ROOM, L"指令和延迟放不下：只剩 {0} 个字节可用。"},
     {IDS_CONDITION_REFUSED, L"无法保存此条件：请将变量 A、B 或 C 与另一个变量或 0 到 255 之间的数字比较。"},
     {IDS_EXPRESSION_REFUSED, L"无法保存此表达式：最多两个操作数（A、B、C 或 0 到 255 之间的数字），以 + 或 - 连接。"},
+    {IDS_CLEAR_ALL_QUESTION, L"要删除所有指令吗？"},
+    {IDS_DISCARD_QUESTION, L"要放弃对宏所做的更改吗？"},
   }},
 };
 

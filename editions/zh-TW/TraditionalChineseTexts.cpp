@@ -185,6 +185,8 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_EDIT_NO_ROOM, L"指令和延遲放不下：只剩 {0} 個位元組可用。"},
     {IDS_CONDITION_REFUSED, L"無法儲存此條件：請將變數 A、B 或 C 與另一個變數或 0 到 255 之間的數字比較。"},
     {IDS_EXPRESSION_REFUSED, L"無法儲存此運算式：最多兩個運算元（A、B、C 或 0 到 255 之間的數字），以 + 或 - 連接。"},
+    {IDS_CLEAR_ALL_QUESTION, L"要刪除所有指令嗎？"},
+    {IDS_DISCARD_QUESTION, L"要放棄對巨集所做的變更嗎？"},
   }},
 };
 

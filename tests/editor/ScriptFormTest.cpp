@@ -145,6 +145,32 @@ TEST_F(ScriptFormTest, CancelStoresNothing) {
   EXPECT_EQ(view.ended, std::vector<int>{kCancel});
 }
 
+// Throwing work away takes a yes: clearing every row, and cancelling a
+// form whose rows, tick or mode changed. No asks nothing further; a form
+// left as it opened closes without a question.
+TEST_F(ScriptFormTest, ClearAllAndCancelAskBeforeThrowingWorkAway) {
+  OpenMacro({0x04, 0x05, 0x06});
+  form->OnCommand(kCancel);
+  EXPECT_TRUE(view.questions.empty());
+  EXPECT_EQ(view.ended, std::vector<int>{kCancel});
+
+  OpenMacro({0x04, 0x05, 0x06});
+  view.ended.clear();
+  view.answers = {false};
+  form->OnCommand(IDC_CLEAR_ALL);
+  EXPECT_EQ(view.questions, std::vector<std::wstring>{L"要刪除所有指令嗎？"});
+  EXPECT_EQ(form->List().RowCount(), 2);
+  form->OnTickChosen(kFirstPreset200);
+  view.answers = {false};
+  form->OnCommand(kCancel);
+  EXPECT_TRUE(view.ended.empty());
+  EXPECT_EQ(view.questions.back(), L"要放棄對巨集所做的變更嗎？");
+  view.answers = {true};
+  form->OnCommand(kCancel);
+  EXPECT_EQ(view.ended, std::vector<int>{kCancel});
+  EXPECT_TRUE(stored.empty());
+}
+
 TEST_F(ScriptFormTest, RecordingLeavesOnlyTheStopButton) {
   options.values[EditorOption::InsertMode] = true;
   OpenMacro({0x04, 0x05, 0x06});

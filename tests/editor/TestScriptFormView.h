@@ -52,6 +52,16 @@ class TestScriptFormView : public ScriptFormView {
     return editInstruction ? editInstruction(list) : false;
   }
   void EndForm(int result) override { ended.push_back(result); }
+  // Answers in order; none left: yes.
+  bool AskYesNo(const std::wstring& question) override {
+    questions.push_back(question);
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<std::wstring> questions;
+  std::deque<bool> answers;
 
   bool Enabled(int id) const { return enabled.count(id) != 0 && enabled.at(id); }
   bool ListShown(int id) const { return listShown.count(id) != 0 && listShown.at(id); }
