@@ -23,11 +23,17 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.device = TakeValue(arguments, i);
     else if (word == "--json")
       parsed.json = true;
+    else if (word == "--finish")
+      parsed.finish = true;
+    else if (word == "--undo")
+      parsed.undo = true;
     else if (word.starts_with("--"))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
       parsed.words.push_back(word);
   }
+  if (parsed.finish && parsed.undo)
+    throw CliFailure{kExitUsage, "--finish and --undo cannot both be given"};
   return parsed;
 }
 
@@ -44,7 +50,7 @@ int ParseNumber(std::string_view text, int first, int last, const char* what) {
 }
 
 std::string_view UsageText() {
-  return "usage: mirelctl [--virtual STATE] [--device PATH] [--json] COMMAND\n"
+  return "usage: mirelctl [--virtual STATE] [--device PATH] [--json] [--finish | --undo] COMMAND\n"
          "  list                                  the mice found\n"
          "  info                                  controller version and type, active profile\n"
          "  show [PROFILE]                        buttons and sensitivity (PROFILE 0..3)\n"
@@ -62,5 +68,7 @@ std::string_view UsageText() {
          "  backup FILE                           every register of the mouse into a text file\n"
          "  restore FILE                          a backup back into the mouse\n"
          "  functions                             the FUNCTION names\n"
+         "a write that was cut off is finished (--finish) or undone (--undo) before the next\n"
+         "command goes on; on a terminal mirelctl asks which\n"
          "exit codes: 0 done, 1 usage, 2 no mouse or no answer, 3 bad file\n";
 }

@@ -12,6 +12,8 @@ struct SCliArguments {
   std::optional<std::string> virtualState;  // --virtual STATE
   std::optional<std::string> device;        // --device PATH
   bool json = false;
+  bool finish = false;  // --finish: complete a write that was cut off
+  bool undo = false;    // --undo: take it back
 };
 
 // Throws CliFailure (usage) for an unknown option or one without its value.

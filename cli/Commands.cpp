@@ -12,12 +12,14 @@
 #include "cli/CliFailure.h"
 #include "cli/FileAccess.h"
 #include "cli/FunctionNames.h"
+#include "cli/InterruptedWrite.h"
 #include "cli/MacroTransfer.h"
 #include "cli/MouseSession.h"
 #include "cli/ProfileSettings.h"
 #include "cli/ProfileTransfer.h"
 #include "cli/ProgressBar.h"
 #include "cli/Report.h"
+#include "cli/TextInput.h"
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
 #include "config/RegisterMap.h"
@@ -31,7 +33,8 @@ namespace {
 // it, after its operands are checked: a bad command line touches nothing.
 class CRun {
  public:
-  CRun(const SCliArguments& parsed, std::ostream& output) : arguments(parsed), out(output) {}
+  CRun(const SCliArguments& parsed, std::ostream& output, std::ostream& errors)
+      : arguments(parsed), out(output), err(errors) {}
 
   const std::string& Word(std::size_t i) const { return arguments.words[i]; }
   std::size_t Count() const { return arguments.words.size(); }
@@ -39,12 +42,14 @@ class CRun {
     if (!session_) {
       backend_ = MakeCliBackend(arguments.virtualState);
       session_.emplace(*backend_.port, *backend_.clock, backend_.explain);
+      if (auto journal = JournalPathOf(arguments)) session_->SetJournalPath(std::move(*journal));
     }
     return *session_;
   }
 
   const SCliArguments& arguments;
   std::ostream& out;
+  std::ostream& err;
 
  private:
   SCliBackend backend_;
@@ -59,9 +64,11 @@ void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
 
 int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
 
-// Opens the mouse and reads what the program reads when it connects.
+// Opens the mouse, settles a write to it that was cut off, and reads what
+// the program reads when it connects.
 CProfileSettings Connect(CRun& run) {
   run.Session().Open(run.arguments.device);
+  SettleInterruptedWrite(run.Session(), run.arguments, run.err);
   run.Session().ReadConfiguration();
   return CProfileSettings(run.Session().Protocol());
 }
@@ -244,9 +251,10 @@ void Backup(CRun& run) {
 void RestoreBackup(CRun& run, const std::string& path) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kLargestBackup);
   std::string reason;
-  const auto backup =
-      ReadBackupText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, reason);
+  const auto backup = ReadBackupText(TextOfInput(bytes, path), reason);
   if (!backup) throw CliFailure{kExitBadFile, path + ": " + reason};
+  if (const auto fault = BackupContentFault(*backup))
+    throw CliFailure{kExitBadFile, path + ": " + *fault};
   Connect(run);
   CIcGM06Vx& protocol = run.Session().Protocol();
   if (backup->controllerType != protocol.ControllerType()) {
@@ -367,7 +375,7 @@ int RunMirelCtl(const std::vector<std::string>& arguments, std::ostream& out, st
     if (command == CommandTable().end())
       throw CliFailure{kExitUsage,
                        "unknown command \"" + parsed.words[0] + "\" (see mirelctl help)"};
-    CRun run(parsed, out);
+    CRun run(parsed, out, err);
     command->second(run);
     return kExitSuccess;
   } catch (const CliFailure& failure) {

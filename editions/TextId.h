@@ -118,5 +118,9 @@ enum TextId : int {
   IDS_CONSUMER_404,  // name of consumer usage 404 (0x194)
   IDS_CONSUMER_547,  // name of consumer usage 547 (0x223)
   IDS_JOURNAL_QUESTION,  // a write to the mouse was cut off: finish (yes), undo (no), later (cancel)
+  IDS_JOURNAL_SWITCHED_OFF,  // after the question: units an undo can only switch off, listed below
+  IDS_JOURNAL_BUTTON,        // one such unit: button {1} of custom profile {0}
+  IDS_JOURNAL_MACRO,         // macro {1} (1..6) of custom profile {0}
+  IDS_JOURNAL_SCRIPT,        // script {0} (1..6)
   kTextIdCount
 };

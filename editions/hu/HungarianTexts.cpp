@@ -166,6 +166,10 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_CONSUMER_404, L"Sajátgép"},
     {IDS_CONSUMER_547, L"Webböngésző"},
     {IDS_JOURNAL_QUESTION, L"Az egér legutóbbi írása nem fejeződött be.\n\nIgen: az írás befejezése. Nem: az előző beállítások visszaállítása. Mégse: döntés később."},
+    {IDS_JOURNAL_SWITCHED_OFF, L"Az alábbiak korábbi tartalma sosem volt ismert, ezért a Nem csak kikapcsolni tudja őket:"},
+    {IDS_JOURNAL_BUTTON, L"{0}. felhasználói profil, {1}. gomb"},
+    {IDS_JOURNAL_MACRO, L"{0}. felhasználói profil, {1}. makró"},
+    {IDS_JOURNAL_SCRIPT, L"script{0}"},
   }},
 };
 

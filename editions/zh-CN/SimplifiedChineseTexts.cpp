@@ -166,6 +166,10 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_CONSUMER_404, L"我的电脑"},
     {IDS_CONSUMER_547, L"网络浏览器"},
     {IDS_JOURNAL_QUESTION, L"上次写入鼠标的设置没有完成。\n\n按“是”完成写入，按“否”恢复为原来的设置，按“取消”下次再决定。"},
+    {IDS_JOURNAL_SWITCHED_OFF, L"下列设置原来的内容从未读取，按“否”只能将其关闭："},
+    {IDS_JOURNAL_BUTTON, L"自定义设置档 {0} 的按键 {1}"},
+    {IDS_JOURNAL_MACRO, L"自定义设置档 {0} 的宏 {1}"},
+    {IDS_JOURNAL_SCRIPT, L"脚本{0}"},
   }},
 };
 

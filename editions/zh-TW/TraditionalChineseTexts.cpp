@@ -166,6 +166,10 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_CONSUMER_404, L"我的電腦"},
     {IDS_CONSUMER_547, L"網路瀏覽器"},
     {IDS_JOURNAL_QUESTION, L"上次寫入滑鼠的設定沒有完成。\n\n按「是」完成寫入，按「否」還原為原來的設定，按「取消」下次再決定。"},
+    {IDS_JOURNAL_SWITCHED_OFF, L"下列設定原來的內容從未讀取，按「否」只能將其關閉："},
+    {IDS_JOURNAL_BUTTON, L"自訂設定檔 {0} 的按鍵 {1}"},
+    {IDS_JOURNAL_MACRO, L"自訂設定檔 {0} 的巨集 {1}"},
+    {IDS_JOURNAL_SCRIPT, L"劇本{0}"},
   }},
 };
 

@@ -61,6 +61,8 @@ void PrepareProfile3(FormRig& rig) {
   mouse.SetRegister(FunctionCodeRegister(3, 0), 7);
   mouse.SetRegister(FunctionCodeRegister(3, 5), 12);
   for (int i = 0; i < 768; ++i) mouse.SetRegister(0xF00 + i, static_cast<std::uint8_t>(i * 3 + 1));
+  for (int k = 0; k < 6; ++k)  // lengths within the areas
+    mouse.SetRegister(0xF00 + 0x80 * k, static_cast<std::uint8_t>(20 * k + 1));
   mouse.SetRegister(0xAA, 2);
   mouse.SetRegister(0x1200, 4);  // script 0: four bytes
   mouse.SetRegister(0x1201, 0);
@@ -242,6 +244,7 @@ TEST_F(ProfileFileScenario, RefusedFilesChangeNothing) {
          f[825 + 1] = 0xFF;
          f[825 + 2] = 0xFF;
        }},
+      {"macro length beyond its capacity", [](Bytes& f) { f[7 + 50 + 0x80] = 0xFF; }},
       {"sensitivity cut short",
        [](Bytes& f) {
          f.resize(f.size() - 3);
