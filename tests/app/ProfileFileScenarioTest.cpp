@@ -306,6 +306,32 @@ TEST_F(ProfileFileScenario, TypedNamesGetTheExtensionUnlessTheyHoldIt) {
   }
 }
 
+// A whole path typed as the name is where the files go, and the folder
+// remembered; a name with a folder of its own goes below the shown folder.
+TEST_F(ProfileFileScenario, AWholePathTypedAsTheNameIsTakenAsItStands) {
+  struct Case {
+    const wchar_t* typed;
+    std::wstring profileFile;
+    std::wstring folder;
+  };
+  const Case cases[] = {
+      {L"D:\\Stick\\sniper", L"D:\\Stick\\sniper.POF", L"D:\\Stick"},
+      {L"e:\\sniper.POF", L"e:\\sniper.POF", L"e:"},
+      {L"\\\\pc\\share\\sniper", L"\\\\pc\\share\\sniper.POF", L"\\\\pc\\share"},
+      {L"sub\\sniper", kLibrary + L"\\sub\\sniper.POF", kLibrary + L"\\sub"},
+  };
+  source.Load(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    source.files.files.clear();
+    source.view.exportAnswers.push_back({c.typed, kLibrary});
+    ASSERT_EQ(source.form.ExportDialogStep(), 1);
+    EXPECT_TRUE(source.files.FileExists(c.profileFile));
+    EXPECT_EQ(source.files.files.size(), 2u);
+    EXPECT_EQ(UserLibraryPath(source), c.folder);
+  }
+}
+
 TEST_F(ProfileFileScenario, TheBrowsedFolderIsRememberedForTheNextExport) {
   source.Load(0);
   source.view.exportAnswers.push_back({L"x.POF", L"E:\\Backup"});
