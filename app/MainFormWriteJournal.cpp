@@ -1,8 +1,8 @@
-// Writes that survive being cut off: every transfer to the mouse goes
-// through its registers in the order OrderWrites gives, recorded in a
-// journal in the data folder while it runs. A journal found at the next
-// connect to the same mouse is offered to be finished or undone.
-#include <set>
+// Writes that survive being cut off: every transfer to the mouse first
+// reads the old values an undo would need, then goes through its registers
+// in the order OrderWrites gives, recorded in a journal in the data folder
+// while it runs. A journal found at the next connect to the same mouse is
+// offered to be finished or undone.
 #include <string>
 #include <utility>
 
