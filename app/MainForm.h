@@ -36,6 +36,7 @@
 #include "app/WriteJournalFile.h"
 #include "app/RegistryStore.h"
 #include "config/ButtonFunction.h"
+#include "config/JournalledWrite.h"
 #include "config/ProfileTable.h"
 #include "config/Sensitivity.h"
 #include "config/UploadArea.h"
@@ -356,16 +357,24 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   // The steps of a write through `registers` (OrderWrites). Without
   // `keepUnchanged` only the steps that reach the mouse; with it also a
   // tick for each unchanged register, as the list transfers take them.
-  std::vector<WriteStep> PlanWrites(const std::vector<int>& registers, bool keepUnchanged) const;
+  // First reads the old values an undo would need (LearnPast).
+  std::vector<WriteStep> PlanWrites(const std::vector<int>& registers, bool keepUnchanged);
+  CacheView Cache() const;
   bool TakeWriteStep(const WriteStep& step);
   MouseIdentity ConnectedMouse() const;
-  // The journal of writeSteps_, before their first write; removed after
-  // their last. A write that fails or is cancelled leaves it.
+  // The journal of writeSteps_ (and of activationEntry_), before their
+  // first write; removed after their last. A write that fails or is
+  // cancelled leaves it.
   void BeginJournal();
   void EndJournal();
   void OfferJournalRecovery();
+  std::wstring JournalQuestion(const WriteJournal& journal) const;
   void RunRecoveryWrite(const std::vector<PendingRegister>& registers);
 
   // The steps of the transfer running, walked by its position.
   std::vector<WriteStep> writeSteps_;
+  // An apply's last write, the profile register that makes the profile
+  // active: journalled with the save, so that finishing an interrupted
+  // apply activates the profile too; the journal stays until it is written.
+  std::optional<JournalEntry> activationEntry_;
 };

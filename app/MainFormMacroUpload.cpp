@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kFirstMacroButton = form_id::kGroupMacro + 1;  // group 0 offers no macro
-constexpr int kMacroButtons = form_id::kGroupCount - 1;
 constexpr int kMacroEditorBackground = 406;
 constexpr int kScriptEditorBackground = 405;
 constexpr Clock::Duration kLengthReadPause{10};
@@ -70,9 +68,10 @@ std::optional<SMacroFinding> WorthNaming(const CIcGM06Vx& protocol, const Upload
 }  // namespace
 
 int CMainForm::OnMacroButton(int id) {
-  const int k = id - kFirstMacroButton;
-  if (!IsCustomProfile(currentProfile_) || k < 0 || k >= kMacroButtons) return 0;
-  return EditArea(*MacroArea((currentProfile_ - 1) * kMacroAreasPerProfile + k));
+  const int group = id - form_id::kGroupMacro;
+  if (group < 0 || group >= form_id::kGroupCount) return 0;
+  const auto area = MacroAreaOfButton(currentProfile_, group);
+  return area ? EditArea(*area) : 0;
 }
 
 int CMainForm::OnScriptButton(int id) {

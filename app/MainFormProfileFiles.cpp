@@ -51,6 +51,21 @@ std::wstring WithProfileExtension(const std::wstring& path) {
   return path + std::wstring(kProfileExtension);
 }
 
+// The export box joins its folder and the typed name with a backslash. A
+// name typed as a whole path, on a drive ("D:\x") or a share ("\\pc\x"),
+// stands for itself: appended to the folder it would name no folder at all.
+std::wstring TypedExportPath(const std::wstring& joined) {
+  for (std::size_t at = 1; at + 2 < joined.size(); ++at) {
+    if (joined[at - 1] != L'\\') continue;
+    const bool drive = joined[at + 1] == L':' && joined[at + 2] == L'\\' &&
+                       ((joined[at] >= L'A' && joined[at] <= L'Z') ||
+                        (joined[at] >= L'a' && joined[at] <= L'z'));
+    const bool share = joined[at] == L'\\' && joined[at + 1] == L'\\';
+    if (drive || share) return joined.substr(at);
+  }
+  return joined;
+}
+
 // The profile file's path with its last four characters replaced; empty
 // for a path too short to have them.
 std::optional<std::wstring> AttachmentPathOf(const std::wstring& profileFilePath) {
@@ -88,13 +103,14 @@ int CMainForm::ExportDialogStep() {
       view_->RunExportBox(looks_.Name(currentProfile_), folder);
   EndModalBox();
   if (!typed) return 1;
-  const std::wstring name(TrimBlanks(FileNameOf(*typed)));
+  const std::wstring typedPath = TypedExportPath(*typed);
+  const std::wstring name(TrimBlanks(FileNameOf(typedPath)));
   if (name.empty()) {
     view_->ShowStopMessage(Text(IDS_NO_FILE_NAME));
     return 0;
   }
-  const std::wstring path = WithProfileExtension(BesideFile(*typed, name));
-  const std::wstring typedFolder = FolderOf(*typed);
+  const std::wstring path = WithProfileExtension(BesideFile(typedPath, name));
+  const std::wstring typedFolder = FolderOf(typedPath);
   if (!typedFolder.empty()) registry_.SetString(kUserLibraryPathValue, typedFolder);
   return WriteProfileFiles(path);
 }

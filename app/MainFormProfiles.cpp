@@ -62,8 +62,17 @@ int CMainForm::SetCurrentProfile(int index) {
 
 void CMainForm::ApplyProfile() {
   if (busy_) return;
+  const SRegisterEntry& profileRegister = protocol_.Entry(kProfileRegister);
+  activationEntry_ = JournalEntry{
+      kProfileRegister,
+      profileRegister.valid ? std::optional(static_cast<std::uint8_t>(profileRegister.mouseValue))
+                            : std::nullopt,
+      ActivatedProfileValue(static_cast<std::uint8_t>(profileRegister.value), currentProfile_)};
   int count = 0;
-  if (!StartSaveProfile(count)) return;
+  if (!StartSaveProfile(count)) {
+    activationEntry_.reset();
+    return;
+  }
   if (count < 15) {
     ActivateProfile();
     ShowSensitivity();
@@ -71,6 +80,7 @@ void CMainForm::ApplyProfile() {
   }
   const int result = view_->RunBox(box_kind::kSaving, L"", count);
   if (result == 2) {
+    activationEntry_.reset();
     StopAllTimers();
     SendControlAfterPause(6, 3, 3);
     EndModalBox();
@@ -80,12 +90,19 @@ void CMainForm::ApplyProfile() {
   ShowSensitivity();
 }
 
+// After an apply's save, the profile register is the journal's last entry:
+// the journal goes once it is written.
 void CMainForm::ActivateProfile() {
   unsaved_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kApply, false);
   StoreStartupProfileIfChanged();
   const auto cached = static_cast<std::uint8_t>(protocol_.Entry(kProfileRegister).value);
-  protocol_.WriteThrough(kProfileRegister, ActivatedProfileValue(cached, currentProfile_));
+  const int activated =
+      protocol_.WriteThrough(kProfileRegister, ActivatedProfileValue(cached, currentProfile_));
+  if (activationEntry_) {
+    activationEntry_.reset();
+    if (activated) EndJournal();
+  }
   clock_->Sleep(kPause);
   protocol_.SendControl(0, 0, 0);
 }

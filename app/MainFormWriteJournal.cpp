@@ -1,35 +1,52 @@
-// Writes that survive being cut off: every transfer to the mouse goes
-// through its registers in the order OrderWrites gives, recorded in a
-// journal in the data folder while it runs. A journal found at the next
-// connect to the same mouse is offered to be finished or undone.
-#include <set>
+// Writes that survive being cut off: every transfer to the mouse first
+// reads the old values an undo would need, then goes through its registers
+// in the order OrderWrites gives, recorded in a journal in the data folder
+// while it runs. A journal found at the next connect to the same mouse is
+// offered to be finished or undone.
+#include <string>
+#include <utility>
 
 #include "app/FormIds.h"
 #include "app/MainForm.h"
 #include "config/JournalRecovery.h"
+#include "config/JournalledWrite.h"
+#include "config/RegisterMap.h"
 #include "editions/Edition.h"
 
+namespace {
+
+// `text` with {0} and {1} replaced by the numbers.
+std::wstring Filled(const wchar_t* text, int first, int second) {
+  std::wstring filled = text;
+  const std::pair<const wchar_t*, int> fields[] = {{L"{0}", first}, {L"{1}", second}};
+  for (const auto& [field, number] : fields) {
+    const auto at = filled.find(field);
+    if (at != std::wstring::npos) filled.replace(at, 3, std::to_wstring(number));
+  }
+  return filled;
+}
+
+// A unit as the user knows it: a button of a custom profile as the page
+// numbers them, a macro by its profile and place, a script by its number.
+std::wstring UnitName(int unit) {
+  if (const auto area = AreaOfUnit(unit)) {
+    if (!area->IsMacro()) return Filled(Text(IDS_JOURNAL_SCRIPT), area->script + 1, 0);
+    return Filled(Text(IDS_JOURNAL_MACRO), area->macro / kMacroAreasPerProfile + 1,
+                  area->macro % kMacroAreasPerProfile + 1);
+  }
+  return Filled(Text(IDS_JOURNAL_BUTTON), unit / kButtonGroupCount + 1,
+                unit % kButtonGroupCount + 1);
+}
+
+}  // namespace
+
 std::vector<WriteStep> CMainForm::PlanWrites(const std::vector<int>& registers,
-                                             bool keepUnchanged) const {
-  std::vector<PendingRegister> pending;
-  for (int reg : registers) {
-    if (reg < 0 || reg >= CIcGM06Vx::kRegisterSpace) continue;
-    const SRegisterEntry& entry = protocol_.Entry(reg);
-    // A register the program holds no value for is never written, and
-    // must not be switched off: nothing could switch it on again.
-    if (!entry.valid && !entry.changed) continue;
-    pending.push_back({reg, entry.changed, static_cast<std::uint8_t>(entry.value)});
-  }
-  std::vector<WriteStep> steps = OrderWrites(pending);
-  if (keepUnchanged) return steps;
-  std::set<int> switchedOff;
-  std::vector<WriteStep> written;
-  for (const WriteStep& step : steps) {
-    if (step.interim) switchedOff.insert(step.reg);
-    if (step.interim || protocol_.Entry(step.reg).changed || switchedOff.count(step.reg) != 0)
-      written.push_back(step);
-  }
-  return written;
+                                             bool keepUnchanged) {
+  std::vector<int> held;
+  for (int reg : registers)
+    if (reg >= 0 && reg < CIcGM06Vx::kRegisterSpace) held.push_back(reg);
+  LearnPast(held, Cache(), [this](int reg) { return protocol_.LearnMouseValue(reg) == 1; });
+  return PlanWriteSteps(held, Cache(), keepUnchanged);
 }
 
 // A switch-off leaves the register's own value to come: it stays marked
@@ -49,37 +66,50 @@ MouseIdentity CMainForm::ConnectedMouse() const {
           hidClient_.GetDeviceVer(selectedDevice_)};
 }
 
-// Each register the steps write, once, with what the mouse held before
-// (when known) and what it is to hold.
+CacheView CMainForm::Cache() const {
+  return [this](int reg) {
+    const SRegisterEntry& e = protocol_.Entry(reg);
+    return CachedRegister{e.valid, e.changed, static_cast<std::uint8_t>(e.value),
+                          static_cast<std::uint8_t>(e.mouseValue)};
+  };
+}
+
 void CMainForm::BeginJournal() {
-  WriteJournal journal{ConnectedMouse(), {}};
-  std::set<int> switchedOff;
-  for (const WriteStep& step : writeSteps_) {
-    const SRegisterEntry& entry = protocol_.Entry(step.reg);
-    if (step.interim) {
-      switchedOff.insert(step.reg);
-      continue;
-    }
-    if (!entry.changed && switchedOff.count(step.reg) == 0) continue;
-    std::optional<std::uint8_t> before;
-    if (entry.valid) before = static_cast<std::uint8_t>(entry.mouseValue);
-    journal.entries.push_back({step.reg, before, static_cast<std::uint8_t>(entry.value)});
-  }
+  WriteJournal journal{ConnectedMouse(), JournalEntriesOf(writeSteps_, Cache())};
+  if (activationEntry_) journal.entries.push_back(*activationEntry_);
   if (!journal.entries.empty()) journal_.Record(journal);
 }
 
-void CMainForm::EndJournal() { journal_.Remove(); }
+void CMainForm::EndJournal() {
+  if (!activationEntry_) journal_.Remove();
+}
 
 // Before the load: a journal of this mouse means its last write was cut
 // off. Yes finishes it, no undoes it, cancel leaves it for the next start;
 // a journal of another mouse or a file that is none stays untouched.
+// A journal naming a register this mouse does not have is none of its
+// writes either: it could never be finished.
 void CMainForm::OfferJournalRecovery() {
   const auto journal = journal_.Read();
   if (!journal || journal->mouse != ConnectedMouse()) return;
-  const int answer = view_->AskYesNoCancel(Text(IDS_JOURNAL_QUESTION));
+  for (const JournalEntry& e : journal->entries)
+    if (e.reg >= protocol_.RegisterCount()) return;
+  const int answer = view_->AskYesNoCancel(JournalQuestion(*journal));
   if (answer == 0) return;
   const JournalChoice choice = answer == 1 ? JournalChoice::kFinish : JournalChoice::kUndo;
   RunRecoveryWrite(RecoveryRegisters(*journal, choice));
+}
+
+// The question, and when an undo would switch units off because what they
+// held was never known, which ones.
+std::wstring CMainForm::JournalQuestion(const WriteJournal& journal) const {
+  std::wstring question = Text(IDS_JOURNAL_QUESTION);
+  const std::vector<int> lost = UnitsUndoSwitchesOff(journal);
+  if (lost.empty()) return question;
+  question += L"\n\n";
+  question += Text(IDS_JOURNAL_SWITCHED_OFF);
+  for (int unit : lost) question += L"\n" + UnitName(unit);
+  return question;
 }
 
 // The cache is empty before the load, so every register is written, and

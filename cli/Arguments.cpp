@@ -69,11 +69,17 @@ SCliArguments ParseArguments(const std::vector<std::string>& arguments) {
       parsed.help = true;
     else if (word == "--version")
       parsed.version = true;
+    else if (word == "--finish")
+      parsed.finish = true;
+    else if (word == "--undo")
+      parsed.undo = true;
     else if (IsOption(word))
       throw CliFailure{kExitUsage, "unknown option " + word};
     else
       parsed.words.push_back(word);
   }
+  if (parsed.finish && parsed.undo)
+    throw CliFailure{kExitUsage, "--finish and --undo cannot both be given"};
   return parsed;
 }
 

@@ -22,6 +22,8 @@ struct SCliArguments {
   bool dryRun = false;   // --dry-run
   bool help = false;     // -h, --help
   bool version = false;  // --version
+  bool finish = false;  // --finish: complete a write that was cut off
+  bool undo = false;    // --undo: take it back
 };
 
 // Throws CliFailure (usage) for an unknown option or one without its value.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "config/ButtonFunction.h"
 #include "config/LoadList.h"
 #include "config/ProfileFile.h"
 #include "config/ProfileTable.h"
@@ -84,6 +85,11 @@ std::optional<std::string> ReadDataLine(std::string_view line, SBackup& backup,
   return std::nullopt;
 }
 
+std::uint8_t Value(const SBackup& backup, int reg) {
+  const auto held = backup.registers.find(reg);
+  return held == backup.registers.end() ? 0 : held->second;
+}
+
 }  // namespace
 
 const std::vector<int>& BackupRegisters() {
@@ -149,4 +155,25 @@ std::optional<SBackup> ReadBackupText(std::string_view text, std::string& reason
     return std::nullopt;
   }
   return backup;
+}
+
+std::optional<std::string> BackupContentFault(const SBackup& backup) {
+  for (int p = 1; p < kProfileCount; ++p) {
+    for (int g = 0; g < kButtonGroupCount; ++g) {
+      const int reg = FunctionCodeRegister(p, g);
+      if (!IsKnownFunctionCode(Value(backup, reg)))
+        return Register(reg).append(" holds no function code");
+    }
+  }
+  for (int m = 0; m < kMacroCount; ++m) {
+    const UploadArea area = *MacroArea(m);
+    if (Value(backup, area.lengthLow) > area.capacity)
+      return Register(area.lengthLow).append(" states a macro longer than its area");
+  }
+  for (int s = 0; s < kScriptCount; ++s) {
+    const UploadArea area = *ScriptArea(s);
+    if (Value(backup, area.lengthLow) + 256 * Value(backup, area.lengthHigh) > area.capacity)
+      return Register(area.lengthLow).append(" states a script longer than its area");
+  }
+  return std::nullopt;
 }

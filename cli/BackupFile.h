@@ -33,3 +33,9 @@ std::string WriteBackupText(const SBackup& backup);
 // backup: a wrong first line, no controller, a malformed line, a register
 // outside BackupRegisters(), one given twice, or one missing.
 std::optional<SBackup> ReadBackupText(std::string_view text, std::string& reason);
+
+// What a restore must never write, in a backup ReadBackupText accepted: a
+// function code no function has, or a macro or script length beyond its
+// area, which would have the mouse play past its commands. Empty when
+// there is none.
+std::optional<std::string> BackupContentFault(const SBackup& backup);

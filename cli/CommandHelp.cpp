@@ -20,6 +20,7 @@ constexpr std::string_view kOptions =
     "  --device PATH     the mouse at PATH (see list) when there are several\n"
     "  --json            list, info and show print JSON\n"
     "  --dry-run         restore FILE, import: tell what would change, write nothing\n"
+    "  --finish, --undo  a write that was cut off: finish it or take it back first\n"
     "  --strict          macro set: write nothing when macro check finds anything\n"
     "  --lock LIST       macro play, check: lock keys on (caps,num,scroll)\n"
     "  --held LIST       macro play, check: mouse buttons held (left,right,...)\n"

@@ -15,12 +15,14 @@
 #include "cli/FileAccess.h"
 #include "cli/FunctionNames.h"
 #include "cli/MacroCheckCommands.h"
+#include "cli/InterruptedWrite.h"
 #include "cli/MacroTransfer.h"
 #include "cli/MouseSession.h"
 #include "cli/ProfileSettings.h"
 #include "cli/ProfileTransfer.h"
 #include "cli/ProgressBar.h"
 #include "cli/Report.h"
+#include "cli/TextInput.h"
 #include "config/ButtonFunction.h"
 #include "config/ProfileTable.h"
 #include "config/RegisterMap.h"
@@ -43,6 +45,7 @@ class CRun {
     if (!session_) {
       backend_ = MakeCliBackend(arguments.virtualState);
       session_.emplace(*backend_.port, *backend_.clock, backend_.explain);
+      if (auto journal = JournalPathOf(arguments)) session_->SetJournalPath(std::move(*journal));
     }
     return *session_;
   }
@@ -63,9 +66,11 @@ void ExpectWords(const CRun& run, std::size_t least, std::size_t most) {
 
 int Profile(const std::string& text, int first) { return ParseNumber(text, first, 3, "PROFILE"); }
 
-// Opens the mouse and reads what the program reads when it connects.
+// Opens the mouse, settles a write to it that was cut off, and reads what
+// the program reads when it connects.
 CProfileSettings Connect(CRun& run) {
   run.Session().Open(run.arguments.device);
+  SettleInterruptedWrite(run.Session(), run.arguments, run.err);
   run.Session().ReadConfiguration();
   return CProfileSettings(run.Session().Protocol());
 }
@@ -258,9 +263,10 @@ void PrintChanges(CRun& run, const std::vector<RegisterValue>& stores) {
 void RestoreBackup(CRun& run, const std::string& path, bool dryRun) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kLargestBackup);
   std::string reason;
-  const auto backup =
-      ReadBackupText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, reason);
+  const auto backup = ReadBackupText(TextOfInput(bytes, path), reason);
   if (!backup) throw CliFailure{kExitBadFile, path + ": " + reason};
+  if (const auto fault = BackupContentFault(*backup))
+    throw CliFailure{kExitBadFile, path + ": " + *fault};
   Connect(run);
   CIcGM06Vx& protocol = run.Session().Protocol();
   if (backup->controllerType != protocol.ControllerType()) {

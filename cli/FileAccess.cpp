@@ -45,3 +45,9 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
     throw CliFailure{kExitBadFile, "cannot write " + path};
   }
 }
+
+void RemoveFile(const std::string& path) {
+  std::error_code error;
+  fs::remove(fs::path(path), error);
+  if (error) throw CliFailure{kExitBadFile, "cannot remove " + path};
+}

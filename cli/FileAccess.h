@@ -14,3 +14,5 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::size_t lim
 // False when there is no such file; other failures throw.
 bool FileExists(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Nothing to do when there is no such file.
+void RemoveFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/CliFailure.h"
+#include "cli/TextInput.h"
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
 #include "macro/MacroFileFormat.h"
@@ -21,24 +22,26 @@ std::uint8_t Cached(CIcGM06Vx& protocol, int reg) {
 
 SMacroContents FromText(const std::vector<std::uint8_t>& bytes, SMacroContents contents,
                         const std::string& source) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::string_view text = TextOfInput(bytes, source);
   SMacroTextError error;
   const auto commands = ReadMacroText(text, contents.tickUnits * kMsPerTickUnit, error);
   if (!commands) {
     throw CliFailure{kExitBadFile, source + ":" + std::to_string(error.line) + ":" +
-                                       std::to_string(error.column) + ": " + error.message};
+                                       std::to_string(error.column) + ": " +
+                                       Printable(error.message)};
   }
   contents.commands = *commands;
   return contents;
 }
 
-// The file states its length; bytes past it are not the macro's.
+// The file states its length and holds exactly that many command bytes:
+// one holding more or fewer is refused, never cut.
 SMacroContents FromFile(const std::vector<std::uint8_t>& bytes, SMacroContents contents,
                         const std::string& source) {
   const MacroFileKind kind = KindOf(contents.area);
   const auto header = ParseMacroFileHeader(kind, bytes);
   const auto size = static_cast<std::size_t>(MacroFileHeaderSize(kind));
-  if (!header || bytes.size() - size < static_cast<std::size_t>(header->length)) {
+  if (!header || bytes.size() - size != static_cast<std::size_t>(header->length)) {
     throw CliFailure{
         kExitBadFile,
         source + " is not a " + (kind == MacroFileKind::Macro ? "macro" : "script") + " file"};
@@ -55,7 +58,9 @@ SMacroContents FromFile(const std::vector<std::uint8_t>& bytes, SMacroContents c
 UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group) {
   const int code = Cached(protocol, FunctionCodeRegister(profile, group));
   if (const auto script = ScriptOfFunctionCode(code)) return *ScriptArea(*script);
-  return *MacroArea((profile - 1) * kMacroAreasPerProfile + group);
+  if (const auto macro = MacroAreaOfButton(profile, group)) return *macro;
+  throw CliFailure{kExitUsage, "button " + std::to_string(group + 1) +
+                                   " has no macro; only a script function gives it commands"};
 }
 
 std::string AreaName(const UploadArea& area) {

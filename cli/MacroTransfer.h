@@ -27,7 +27,9 @@ struct SMacroContents {
 };
 
 // The area of button `group` (0..5) of custom profile 1..3, from the
-// function the cache holds for it.
+// function the cache holds for it: its script, or the macro the program's
+// macro button of that group edits. Throws CliFailure (usage) for the
+// right button (group 0), which has no macro, unless it runs a script.
 UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group);
 
 // "macro of profile 1 button 3" or "script 2": the area as a user knows it.

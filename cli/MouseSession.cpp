@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "cli/CliFailure.h"
+#include "cli/FileAccess.h"
 #include "config/ActivityIndicator.h"
+#include "config/JournalledWrite.h"
 #include "config/LoadList.h"
 #include "config/RegisterMap.h"
 #include "device/HidClient.h"
@@ -110,20 +112,65 @@ void CMouseSession::ReadConfiguration() {
   Read(std::vector<int>(kLoadList.begin(), kLoadList.end()));
 }
 
+CacheView CMouseSession::Cache() const {
+  return [this](int reg) {
+    const SRegisterEntry& e = protocol_.Entry(reg);
+    return CachedRegister{e.valid, e.changed, static_cast<std::uint8_t>(e.value),
+                          static_cast<std::uint8_t>(e.mouseValue)};
+  };
+}
+
 void CMouseSession::WriteChanged(const std::vector<int>& registers) {
-  std::vector<int> changed;
-  std::copy_if(registers.begin(), registers.end(), std::back_inserter(changed),
-               [&](int r) { return protocol_.Entry(r).changed; });
-  if (changed.empty()) return;
+  std::vector<int> held;
+  for (int reg : registers)
+    if (reg >= 0 && reg < CIcGM06Vx::kRegisterSpace) held.push_back(reg);
+  LearnPast(held, Cache(), [this](int reg) { return protocol_.LearnMouseValue(reg) == 1; });
+  const std::vector<WriteStep> steps = PlanWriteSteps(held, Cache(), false);
+  if (steps.empty()) return;
+  WriteSteps(steps, {Identity(), JournalEntriesOf(steps, Cache())});
+}
+
+void CMouseSession::WriteRecovery(const std::vector<PendingRegister>& registers,
+                                  const WriteJournal& journal) {
+  for (const PendingRegister& r : registers) {
+    protocol_.SetCachedValue(r.reg, r.value);
+    protocol_.Entry(r.reg).changed = true;
+  }
+  WriteSteps(OrderWrites(registers), journal);
+}
+
+// A switch-off leaves the register's own value to come, as in the program.
+bool CMouseSession::TakeStep(const WriteStep& step) {
+  if (!step.interim) return protocol_.CommitRegister(step.reg) == 1;
+  if (step.reg >= protocol_.RegisterCount() || !protocol_.WriteRegister(step.reg, *step.interim))
+    return false;
+  SRegisterEntry& entry = protocol_.Entry(step.reg);
+  entry.changed = true;
+  entry.mouseValue = *step.interim;
+  return true;
+}
+
+void CMouseSession::WriteSteps(const std::vector<WriteStep>& steps, const WriteJournal& journal) {
+  const bool journalled = journalPath_ && !journal.entries.empty();
+  if (journalled) {
+    const std::vector<std::uint8_t> bytes = EncodeWriteJournal(journal);
+    WriteFileBytes(*journalPath_, bytes);
+  }
   Begin();
-  const int total = static_cast<int>(changed.size());
+  const int total = static_cast<int>(steps.size());
   for (int i = 0; i < total; ++i) {
-    if (protocol_.CommitRegister(changed[static_cast<std::size_t>(i)]) != 1) {
+    if (!TakeStep(steps[static_cast<std::size_t>(i)])) {
       protocol_.SendControl(6, 3, 3);
-      Fail(std::string("writing failed, ").append(Unwritten({changed.begin() + i, changed.end()})));
+      std::vector<int> unwritten;
+      for (auto at = steps.begin() + i; at != steps.end(); ++at)
+        if (!at->interim) unwritten.push_back(at->reg);
+      Fail(std::string("writing failed, ")
+               .append(Unwritten(unwritten))
+               .append(journalled ? "; run again with --finish or --undo" : ""));
     }
     Step(i + 1, total);
   }
+  if (journalled) RemoveFile(*journalPath_);
   protocol_.SendControl(6, 3, 3);
   protocol_.SendControl(0, 0, 0);
 }

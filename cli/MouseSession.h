@@ -5,7 +5,8 @@
 // per 10 ms, the activity lights stepping, the closing control commands).
 //
 // Failures throw CliFailure with exit code 2 and the reason in one line; a
-// write that fails names the registers it did not write.
+// write that fails names the registers it did not write. Writes are
+// journalled as the program's are, in the same form.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "config/JournalledWrite.h"
+#include "config/WriteJournal.h"
+#include "config/WriteOrder.h"
 #include "device/HidPort.h"
 #include "device/IcGM06Vx.h"
 #include "platform/Clock.h"
@@ -47,14 +51,28 @@ class CMouseSession {
   void Read(const std::vector<int>& registers);
   // What the program reads when it connects.
   void ReadConfiguration();
-  // Writes the changed ones of `registers`, in their order.
+  // Where the journal of this session's writes is kept (WriteJournal.h);
+  // without one the writes go unjournalled.
+  void SetJournalPath(std::string path) { journalPath_ = std::move(path); }
+  const std::optional<std::string>& JournalPath() const { return journalPath_; }
+  MouseIdentity Identity() const { return {mouse_.vendorId, mouse_.productId, mouse_.version}; }
+  // Writes the changed ones of `registers` as the program does: the old
+  // values an undo needs read first, in the program's order (a unit
+  // switched off first, its code or length last), recorded in the journal
+  // until the last one is written. A failed write keeps the journal.
   void WriteChanged(const std::vector<int>& registers);
+  // Writes `registers` (all of them) to finish or undo the write of
+  // `journal`, whose file stays until the last one is written.
+  void WriteRecovery(const std::vector<PendingRegister>& registers, const WriteJournal& journal);
   // Makes `profile` the mouse's active profile.
   void Activate(int profile);
 
  private:
   void Begin();
   void Step(int done, int total);
+  CacheView Cache() const;
+  bool TakeStep(const WriteStep& step);
+  void WriteSteps(const std::vector<WriteStep>& steps, const WriteJournal& journal);
   [[noreturn]] void Fail(const std::string& what);
 
   HidPort* hid_;
@@ -64,4 +82,5 @@ class CMouseSession {
   CIcGM06Vx protocol_;
   SMouseEntry mouse_{};
   int indicatorCursor_ = 0;
+  std::optional<std::string> journalPath_;
 };

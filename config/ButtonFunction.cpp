@@ -146,3 +146,10 @@ std::span<const int> ControlsCoveredByList(int group) {
     default: return {};
   }
 }
+
+bool IsKnownFunctionCode(std::uint8_t code) {
+  if (code == 0) return true;
+  for (const ButtonFunction& f : ButtonFunctions())
+    if (f.encoding.code == code) return true;
+  return false;
+}

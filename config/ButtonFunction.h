@@ -64,6 +64,10 @@ std::optional<ButtonEncoding> EncodeButtonFunction(int group, int listIndex);
 int DecodeButtonFunction(int group, std::uint8_t code, std::uint8_t p0, std::uint8_t p1,
                          std::uint8_t p2, std::uint8_t p3);
 
+// Whether `code` is one of the table's function codes or 0, the code of a
+// button switched off while it is written.
+bool IsKnownFunctionCode(std::uint8_t code);
+
 // A key combination typed into the key-capture field: its parameters belong
 // to the field, so choosing it leaves the parameter registers alone.
 bool IsPlainKeyCombination(int entry);

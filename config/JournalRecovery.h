@@ -1,11 +1,14 @@
 // What to write to take a mouse out of an interrupted write: every register
 // to its new value (finish), or back to its old one (undo).
 //
-// An undo restores a button, macro or script only when the journal knows
-// the old value of every register of it the write went through; otherwise
-// it switches the unit off (its switch registers to 0), since a mixture of
-// known old values and new ones would be neither. Other registers go back
-// when their old value is known and are left as they are when it is not.
+// An undo gives a button, macro or script back when the journal knows the
+// old value of every register of what it played (UnitPast.h); a command
+// byte beyond its old length may then keep the value the write left, as it
+// was never played. Only a unit of which such an old value was never known
+// is switched off (its switch registers to 0), since a mixture of old
+// values and new ones would be neither; the question before the undo names
+// those units. Other registers go back when their old value is known and
+// are left as they are when it is not.
 //
 // The registers come in the journal's order, all marked changed: the mouse
 // is in an unknown state part-way, so OrderWrites switches off every unit
@@ -20,3 +23,7 @@
 enum class JournalChoice { kFinish, kUndo };
 
 std::vector<PendingRegister> RecoveryRegisters(const WriteJournal& journal, JournalChoice choice);
+
+// The units (UnitOfRegister's numbers) an undo switches off, in journal
+// order.
+std::vector<int> UnitsUndoSwitchesOff(const WriteJournal& journal);

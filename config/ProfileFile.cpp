@@ -4,6 +4,7 @@
 
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
+#include "config/UploadArea.h"
 #include "config/Sensitivity.h"
 
 namespace {
@@ -136,6 +137,10 @@ std::optional<ProfileFileContents> ReadProfileFileBytes(int profile,
   std::span<const std::uint8_t> block, macros;
   if (!payload.Take(kButtonBlockSize, block) || !payload.Take(kMacroAreaBytes, macros))
     return std::nullopt;
+  // A macro length beyond the area would have the mouse play past it, as
+  // a script's would.
+  for (int k = 0; k < kMacroAreasPerProfile; ++k)
+    if (macros[static_cast<std::size_t>(k * kMacroAreaSize)] > kMacroCapacity) return std::nullopt;
   if (custom) {
     contents.profileFlag = flag != 0;
     StoreRun(stores, ButtonBlockBase(profile), block);

@@ -51,8 +51,9 @@ struct ProfileFileContents {
 
 // The contents of a file for profile 0..3. Empty when it is refused: too
 // short a header, a wrong magic or version, a payload longer than the
-// buffer, a payload shorter than the blocks it announces, or a script
-// length beyond the script's capacity — so a refused file changes nothing.
+// buffer, a payload shorter than the blocks it announces, or a macro or
+// script length beyond its area's capacity — so a refused file changes
+// nothing.
 // Only the payload length's bytes after the header count.
 std::optional<ProfileFileContents> ReadProfileFileBytes(int profile,
                                                         std::span<const std::uint8_t> file);

@@ -52,6 +52,11 @@ std::vector<int> UploadArea::WriteList(int length) const {
   return list;
 }
 
+std::optional<UploadArea> MacroAreaOfButton(int profile, int group) {
+  if (!IsCustomProfile(profile) || group < 1 || group >= kButtonGroupCount) return std::nullopt;
+  return MacroArea((profile - 1) * kMacroAreasPerProfile + group - 1);
+}
+
 std::optional<UploadArea> MacroArea(int macro) {
   if (macro < 0 || macro >= kMacroCount) return std::nullopt;
   const int base = MacroBlockBase(1) + kMacroAreaSize * macro;

@@ -47,6 +47,12 @@ struct UploadArea {
 std::optional<UploadArea> MacroArea(int macro);
 std::optional<UploadArea> ScriptArea(int script);
 
+// The macro that function code 6 runs in button group `group` of custom
+// profile 1..3, and that the group's macro button edits: group g (1..5) runs
+// the profile's area g - 1. Group 0 runs none (its list offers no macro),
+// nor does any group of another profile: empty.
+std::optional<UploadArea> MacroAreaOfButton(int profile, int group);
+
 // The command-byte registers of custom profile 1..3's six macro areas, each
 // area's whole capacity, in address order; empty for other profiles.
 std::vector<int> MacroDataRegisters(int profile);

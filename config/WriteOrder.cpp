@@ -93,6 +93,12 @@ void SwitchOn(const UnitPlan& plan, std::vector<WriteStep>& steps) {
 
 }  // namespace
 
+std::optional<UploadArea> AreaOfUnit(int id) {
+  if (id >= kFirstScriptUnit) return ScriptArea(id - kFirstScriptUnit);
+  if (id >= kFirstMacroUnit) return MacroArea(id - kFirstMacroUnit);
+  return std::nullopt;
+}
+
 std::optional<SettingUnit> UnitOfRegister(int reg) {
   if (auto unit = ButtonUnit(reg)) return unit;
   if (auto unit = MacroUnit(reg)) return unit;

@@ -27,6 +27,8 @@
 #include <span>
 #include <vector>
 
+#include "config/UploadArea.h"
+
 // A register a transfer goes through, with the value the cache holds for
 // it and whether that value is still to be written.
 struct PendingRegister {
@@ -58,3 +60,6 @@ struct SettingUnit {
   int switchRank = 0;
 };
 std::optional<SettingUnit> UnitOfRegister(int reg);
+
+// The macro or script area of a unit; empty for a button.
+std::optional<UploadArea> AreaOfUnit(int id);

@@ -183,6 +183,18 @@ int CIcGM06Vx::WriteThrough(int address, int value) {
   return 1;
 }
 
+int CIcGM06Vx::LearnMouseValue(int address) {
+  if (address < 0 || address >= registerCount_) return 0;
+  SRegisterEntry& entry = cache_[Index(address)];
+  if (entry.valid) return 1;
+  int read = 0;
+  if (!ReadRegister(address, read)) return 0;
+  const std::int32_t mouse = Byte(read);
+  const std::int32_t value = entry.changed ? entry.value : mouse;
+  entry = SRegisterEntry{true, value != mouse, value, mouse};
+  return 1;
+}
+
 void CIcGM06Vx::StoreReadValue(int address, int value) {
   if (InCache(address)) cache_[Index(address)] = SRegisterEntry{true, false, Byte(value), Byte(value)};
 }

@@ -103,6 +103,12 @@ class CIcGM06Vx {
   int WriteThrough(int address, int value);
   // Records a value read from the mouse: valid, not changed.
   void StoreReadValue(int address, int value);
+  // Reads what the mouse holds for an entry that does not know it, so a
+  // write can record what it replaces: a value set and not yet written
+  // stays the one to write (no longer changed when the mouse holds it
+  // already); an entry without one takes the mouse's. 1 when the entry
+  // knows the mouse's value afterwards.
+  int LearnMouseValue(int address);
 
   // Direct access for the transfers and the editing; `address` must be
   // 0..kRegisterSpace-1 (the operations above check it themselves).

@@ -139,5 +139,9 @@ enum TextId : int {
   IDS_EXPRESSION_REFUSED,  // assignment dialog OK refused: the expression cannot be stored
   IDS_CLEAR_ALL_QUESTION,  // editor: delete every command?
   IDS_DISCARD_QUESTION,  // editor: cancel throws the changes to the macro away; go on?
+  IDS_JOURNAL_SWITCHED_OFF,  // after the question: units an undo can only switch off, listed below
+  IDS_JOURNAL_BUTTON,        // one such unit: button {1} of custom profile {0}
+  IDS_JOURNAL_MACRO,         // macro {1} (1..6) of custom profile {0}
+  IDS_JOURNAL_SCRIPT,        // script {0} (1..6)
   kTextIdCount
 };

@@ -68,9 +68,13 @@ std::optional<MacroFileSettings> LoadMacroFile(const std::wstring& path, MacroFi
     messages.ShowMessage(kBadFormatMessage, L"");
     return std::nullopt;
   }
-  const int length = std::min(header->length, std::max(list.Capacity(), 0));
-  const std::vector<std::uint8_t> commands = ReadBytes(in, length);
-  if (int(commands.size()) != length) {
+  // Exactly the stated bytes, and no more than the list holds: a file cut
+  // to fit would end in the middle of a command (a key pressed and never
+  // released), and bytes beyond the stated length are no part of a file
+  // the editor writes.
+  const int length = header->length;
+  const std::vector<std::uint8_t> commands = ReadBytes(in, length + 1);
+  if (length > list.Capacity() || int(commands.size()) != length) {
     messages.ShowMessage(kBadFormatMessage, L"");
     return std::nullopt;
   }

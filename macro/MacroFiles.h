@@ -26,7 +26,7 @@ bool SaveMacroFile(const std::wstring& path, MacroFileKind kind, const CSkinLVCm
                    int delayUnits, int modeIndex, MessagePort& messages);
 
 // Replaces the list by the file's commands and sets its tick to the
-// file's delay units. A file that
-// states more command bytes than the list can hold is cut to its capacity.
+// file's delay units. A file that states more command bytes than the list
+// can hold, or holds more or fewer than it states, is refused whole.
 std::optional<MacroFileSettings> LoadMacroFile(const std::wstring& path, MacroFileKind kind,
                                                CSkinLVCmdList& list, MessagePort& messages);

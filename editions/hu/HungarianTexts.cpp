@@ -187,6 +187,10 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_EXPRESSION_REFUSED, L"A kifejezés nem tárolható: legfeljebb két tag (A, B, C vagy egy 0 és 255 közötti szám), + vagy - jellel összekapcsolva."},
     {IDS_CLEAR_ALL_QUESTION, L"Törli az összes parancsot?"},
     {IDS_DISCARD_QUESTION, L"Elveti a makrón végzett módosításokat?"},
+    {IDS_JOURNAL_SWITCHED_OFF, L"Az alábbiak korábbi tartalma sosem volt ismert, ezért a Nem csak kikapcsolni tudja őket:"},
+    {IDS_JOURNAL_BUTTON, L"{0}. felhasználói profil, {1}. gomb"},
+    {IDS_JOURNAL_MACRO, L"{0}. felhasználói profil, {1}. makró"},
+    {IDS_JOURNAL_SCRIPT, L"script{0}"},
   }},
 };
 

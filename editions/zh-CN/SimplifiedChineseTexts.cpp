@@ -187,6 +187,10 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_EXPRESSION_REFUSED, L"无法保存此表达式：最多两个操作数（A、B、C 或 0 到 255 之间的数字），以 + 或 - 连接。"},
     {IDS_CLEAR_ALL_QUESTION, L"要删除所有指令吗？"},
     {IDS_DISCARD_QUESTION, L"要放弃对宏所做的更改吗？"},
+    {IDS_JOURNAL_SWITCHED_OFF, L"下列设置原来的内容从未读取，按“否”只能将其关闭："},
+    {IDS_JOURNAL_BUTTON, L"自定义设置档 {0} 的按键 {1}"},
+    {IDS_JOURNAL_MACRO, L"自定义设置档 {0} 的宏 {1}"},
+    {IDS_JOURNAL_SCRIPT, L"脚本{0}"},
   }},
 };
 

@@ -187,6 +187,10 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_EXPRESSION_REFUSED, L"無法儲存此運算式：最多兩個運算元（A、B、C 或 0 到 255 之間的數字），以 + 或 - 連接。"},
     {IDS_CLEAR_ALL_QUESTION, L"要刪除所有指令嗎？"},
     {IDS_DISCARD_QUESTION, L"要放棄對巨集所做的變更嗎？"},
+    {IDS_JOURNAL_SWITCHED_OFF, L"下列設定原來的內容從未讀取，按「否」只能將其關閉："},
+    {IDS_JOURNAL_BUTTON, L"自訂設定檔 {0} 的按鍵 {1}"},
+    {IDS_JOURNAL_MACRO, L"自訂設定檔 {0} 的巨集 {1}"},
+    {IDS_JOURNAL_SCRIPT, L"劇本{0}"},
   }},
 };
 

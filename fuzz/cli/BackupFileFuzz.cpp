@@ -1,6 +1,6 @@
 // Reads arbitrary text as a mirelctl backup: a refusal always says why,
 // and an accepted backup writes back to text that reads to the same
-// registers and controller.
+// registers and controller; a fault of its values, too, says what it is.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -26,5 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto again = ReadBackupText(WriteBackupText(*backup), reason);
   Check(again && again->controllerType == backup->controllerType &&
         again->registers == backup->registers);
+  const auto fault = BackupContentFault(*backup);
+  Check(!fault || !fault->empty());
   return 0;
 }

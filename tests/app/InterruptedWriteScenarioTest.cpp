@@ -22,6 +22,7 @@
 #include "config/UploadArea.h"
 #include "config/WriteJournal.h"
 #include "config/WriteOrder.h"
+#include "editions/Edition.h"
 #include "tests/support/MainFormRig.h"
 #include "tests/support/TestEdition.h"
 
@@ -183,8 +184,8 @@ struct TransferCase {
   const char* name;
   int profile;
   std::function<void(FormRig&)> run;
-  // Writes after the journalled ones: an apply makes the profile active
-  // with one register of its own.
+  // Writes after the journalled ones: the done button makes the profile
+  // active with one register of its own (an apply journals it).
   int unjournalledWrites = 0;
 };
 
@@ -195,8 +196,7 @@ const TransferCase kTransfers[] = {
      [](FormRig& rig) {
        ChangeButtons(rig.form.Protocol(), 1);
        rig.form.ApplyProfile();
-     },
-     1},
+     }},
     {"apply at once", 2,
      [](FormRig& rig) {
        CIcGM06Vx& cache = rig.form.Protocol();
@@ -205,8 +205,7 @@ const TransferCase kTransfers[] = {
        cache.SetCachedValue(ParameterRegister(2, 1, 1), 0);
        cache.SetCachedValue(ParameterRegister(2, 0, 2), 0x29);  // one register: as it comes
        rig.form.ApplyProfile();
-     },
-     1},
+     }},
     {"save on done", 1,
      [](FormRig& rig) {
        ChangeButtons(rig.form.Protocol(), 2);
@@ -306,15 +305,24 @@ struct Restart : FormRig {
   }
 };
 
-// Finishing makes every register the transfer wrote what it was to become;
-// undoing brings each unit back or, where the old value was never read,
-// switches it off. Either way the journal is gone and the offer was made
-// once, in the edition's words.
+// Stop points spread over a transfer's journalled writes, the first and
+// the last among them.
+std::vector<int> StopPoints(int journalled) {
+  std::vector<int> stops;
+  for (int stop = 0; stop < journalled - 1; stop += std::max(1, journalled / 10)) stops.push_back(stop);
+  stops.push_back(journalled - 1);
+  return stops;
+}
+
+// Finishing makes every unit what it was to become; undoing gives every
+// unit back as it was, since the program knew, or read before the write,
+// every old value an undo needs: the question names no unit to be switched
+// off. Either way the journal is gone and the offer was made once, in the
+// edition's words; a later answer leaves mouse and journal alone.
 TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
   const TransferCase& c = GetParam();
   const FullRun whole = RunWhole(c);
-  const int journalled = whole.writes - c.unjournalledWrites;
-  for (int stop : {0, journalled / 3, journalled - 1}) {
+  for (int stop : StopPoints(whole.writes - c.unjournalledWrites)) {
     SCOPED_TRACE(stop);
     LoadedRig stopped(c);
     stopped.mouse.SetFault("stop-after-writes", stop);
@@ -322,30 +330,66 @@ TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
     const auto journal = DecodeWriteJournal(stopped.files.contents[stopped.JournalPath()]);
     ASSERT_TRUE(journal);
 
-    Restart finished(stopped, 1);
-    ASSERT_EQ(finished.view.questions.size(), 1u);
-    EXPECT_EQ(finished.view.questions[0].substr(0, 4), L"上次寫入");
-    for (const JournalEntry& e : journal->entries)
-      EXPECT_EQ(finished.mouse.Register(e.reg), At(whole.after, e.reg)) << std::hex << e.reg;
-    EXPECT_FALSE(finished.files.FileExists(stopped.JournalPath()));
-    EXPECT_EQ(finished.form.Page(), 3);
-
-    Restart undone(stopped, 2);
-    for (const Unit& unit : AllUnits()) {
-      const UnitState state = unit.state(undone.mouse.Registers());
-      EXPECT_TRUE(!state || state == unit.state(whole.before)) << unit.name;
-    }
-    for (const JournalEntry& e : journal->entries) {
-      if (!UnitOfRegister(e.reg) && e.before) {
-        EXPECT_EQ(undone.mouse.Register(e.reg), *e.before);
+    for (const auto& [answer, intended] : {std::pair{1, &whole.after}, std::pair{2, &whole.before}}) {
+      SCOPED_TRACE(answer == 1 ? "finished" : "undone");
+      Restart restart(stopped, answer);
+      ASSERT_EQ(restart.view.questions.size(), 1u);
+      EXPECT_EQ(restart.view.questions[0], Text(IDS_JOURNAL_QUESTION));
+      for (const Unit& unit : AllUnits())
+        EXPECT_EQ(unit.state(restart.mouse.Registers()), unit.state(*intended)) << unit.name;
+      for (const JournalEntry& e : journal->entries) {
+        if (!UnitOfRegister(e.reg)) {
+          EXPECT_EQ(restart.mouse.Register(e.reg), At(*intended, e.reg));
+        }
       }
+      EXPECT_FALSE(restart.files.FileExists(stopped.JournalPath()));
+      EXPECT_EQ(restart.form.Page(), 3);
     }
-    EXPECT_FALSE(undone.files.FileExists(stopped.JournalPath()));
 
     Restart later(stopped, 0);
     EXPECT_EQ(later.mouse.Registers(), stopped.mouse.Registers());
     EXPECT_TRUE(later.files.FileExists(stopped.JournalPath()));
+    if (HasFailure()) return;
   }
+}
+
+// A journal that misses old values, as one does when a read before the
+// write failed: the question names the units an undo can only switch off,
+// and the undo gives back every other one, a macro whose unknown bytes lie
+// beyond its old length included.
+TEST(JournalAtStart, UndoSwitchesOffOnlyWhatWasNeverKnownAndSaysSo) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  LoadedRig earlier(kTransfers[0]);
+  const int macro0 = MacroBlockBase(1);
+  const int macro3 = MacroBlockBase(1) + 3 * kMacroAreaSize;
+  earlier.mouse.SetRegister(macro3, 8);
+  earlier.mouse.SetRegister(FunctionCodeRegister(1, 1), 1);
+  earlier.mouse.SetRegister(macro0 + 3 + 10, 0x77);
+  const RegisterImage before = [&] {
+    RegisterImage image = earlier.mouse.Registers();
+    image[static_cast<std::size_t>(FunctionCodeRegister(1, 1))] = 2;
+    return image;
+  }();
+  const WriteJournal journal{{0x3E71, 0x0A24, 0x0704},
+                             {{macro3, std::nullopt, 0},
+                              {FunctionCodeRegister(1, 1), 2, 1},
+                              {macro0 + 3 + 10, std::nullopt, 0x77},
+                              {macro0, 6, 6}}};
+  earlier.files.Put(earlier.JournalPath(), EncodeWriteJournal(journal));
+
+  Restart undone(earlier, 2);
+  ASSERT_EQ(undone.view.questions.size(), 1u);
+  EXPECT_EQ(undone.view.questions[0], std::wstring(Text(IDS_JOURNAL_QUESTION)) + L"\n\n" +
+                                          Text(IDS_JOURNAL_SWITCHED_OFF) + L"\n自訂設定檔 1 的巨集 4");
+  for (const Unit& unit : AllUnits()) {
+    const UnitState state = unit.state(undone.mouse.Registers());
+    if (unit.name == "macro 3") {
+      EXPECT_FALSE(state);
+    } else {
+      EXPECT_EQ(state, unit.state(before)) << unit.name;
+    }
+  }
+  EXPECT_FALSE(undone.files.FileExists(earlier.JournalPath()));
 }
 
 // A journal of another mouse, or a file that is no journal, is neither

@@ -61,6 +61,8 @@ void PrepareProfile3(FormRig& rig) {
   mouse.SetRegister(FunctionCodeRegister(3, 0), 7);
   mouse.SetRegister(FunctionCodeRegister(3, 5), 12);
   for (int i = 0; i < 768; ++i) mouse.SetRegister(0xF00 + i, static_cast<std::uint8_t>(i * 3 + 1));
+  for (int k = 0; k < 6; ++k)  // lengths within the areas
+    mouse.SetRegister(0xF00 + 0x80 * k, static_cast<std::uint8_t>(20 * k + 1));
   mouse.SetRegister(0xAA, 2);
   mouse.SetRegister(0x1200, 4);  // script 0: four bytes
   mouse.SetRegister(0x1201, 0);
@@ -242,6 +244,7 @@ TEST_F(ProfileFileScenario, RefusedFilesChangeNothing) {
          f[825 + 1] = 0xFF;
          f[825 + 2] = 0xFF;
        }},
+      {"macro length beyond its capacity", [](Bytes& f) { f[7 + 50 + 0x80] = 0xFF; }},
       {"sensitivity cut short",
        [](Bytes& f) {
          f.resize(f.size() - 3);
@@ -300,6 +303,32 @@ TEST_F(ProfileFileScenario, TypedNamesGetTheExtensionUnlessTheyHoldIt) {
     ASSERT_EQ(source.form.ExportDialogStep(), 1);
     EXPECT_EQ(source.files.files, (std::set<std::wstring>{kLibrary + L"\\" + c.profileFile,
                                                           kLibrary + L"\\" + c.attachment}));
+  }
+}
+
+// A whole path typed as the name is where the files go, and the folder
+// remembered; a name with a folder of its own goes below the shown folder.
+TEST_F(ProfileFileScenario, AWholePathTypedAsTheNameIsTakenAsItStands) {
+  struct Case {
+    const wchar_t* typed;
+    std::wstring profileFile;
+    std::wstring folder;
+  };
+  const Case cases[] = {
+      {L"D:\\Stick\\sniper", L"D:\\Stick\\sniper.POF", L"D:\\Stick"},
+      {L"e:\\sniper.POF", L"e:\\sniper.POF", L"e:"},
+      {L"\\\\pc\\share\\sniper", L"\\\\pc\\share\\sniper.POF", L"\\\\pc\\share"},
+      {L"sub\\sniper", kLibrary + L"\\sub\\sniper.POF", kLibrary + L"\\sub"},
+  };
+  source.Load(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    source.files.files.clear();
+    source.view.exportAnswers.push_back({c.typed, kLibrary});
+    ASSERT_EQ(source.form.ExportDialogStep(), 1);
+    EXPECT_TRUE(source.files.FileExists(c.profileFile));
+    EXPECT_EQ(source.files.files.size(), 2u);
+    EXPECT_EQ(UserLibraryPath(source), c.folder);
   }
 }
 

@@ -31,6 +31,8 @@ void PrepareSourceProfile(VirtualMirel& mouse) {
   mouse.SetRegister(FunctionCodeRegister(1, 1), 8);
   mouse.SetRegister(FunctionCodeRegister(1, 4), 11);
   for (int i = 0; i < 768; ++i) mouse.SetRegister(0x900 + i, static_cast<std::uint8_t>(i * 7));
+  for (int k = 0; k < 6; ++k)  // lengths within the areas
+    mouse.SetRegister(0x900 + 0x80 * k, static_cast<std::uint8_t>(20 * k + 7));
   mouse.SetRegister(0x1203, 5);  // script 1: five bytes
   mouse.SetRegister(0x1204, 0);
   mouse.SetRegister(0x120C, 0x2C);  // script 4: 300 bytes
@@ -137,7 +139,8 @@ TEST_F(ProfileTransferScenario, ImportFailingHalfWayNeverLeavesANewLengthOverOld
 
 // Each register the file changed is written once with its value, a switch
 // (function code, length) of a unit of several changes once more before
-// that, with 0; what the file left as it was costs no transfer.
+// that, with 0; what the file left as it was costs no transfer, even where
+// the program had to read the mouse to find that out.
 TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
   PrepareSourceProfile(source.mouse);
   source.Load(1);
@@ -146,8 +149,11 @@ TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
   target.Load(2);
   ASSERT_EQ(target.form.ApplyProfileFile(source.FileOf(1)), 1);
   std::vector<int> changed;
-  for (int r = 0; r < 8192; ++r)
-    if (r != kProfileRegister && target.form.Protocol().Entry(r).changed) changed.push_back(r);
+  for (int r = 0; r < 8192; ++r) {
+    const SRegisterEntry& entry = target.form.Protocol().Entry(r);
+    if (r != kProfileRegister && entry.changed && target.mouse.Register(r) != entry.value)
+      changed.push_back(r);
+  }
   ASSERT_EQ(target.form.WriteImportedProfile(), 1);
 
   std::map<int, std::vector<int>> writes;
@@ -155,9 +161,11 @@ TEST_F(ProfileTransferScenario, ImportWritesEachChangedRegisterOnce) {
     if (report.size() > 4 && report[1] == 0xDE) writes[report[2] | report[4] << 8].push_back(report[3]);
   std::vector<int> written;
   for (const auto& [reg, values] : writes) {
-    written.push_back(reg);
     EXPECT_EQ(values.back(), target.form.Protocol().Entry(reg).value) << reg;
-    if (values.size() == 1) continue;
+    // A switch that keeps its value is written only around its unit.
+    const bool kept = std::find(changed.begin(), changed.end(), reg) == changed.end();
+    if (!kept) written.push_back(reg);
+    if (values.size() == 1 && !kept) continue;
     EXPECT_EQ(values, (std::vector<int>{0, values.back()})) << reg;
     EXPECT_TRUE(UnitOfRegister(reg) && UnitOfRegister(reg)->isSwitch) << reg;
   }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/BackupFile.h"
 #include "config/RegisterMap.h"
@@ -70,6 +72,46 @@ TEST(Backup, DamagedOrForeignBackupWritesNothing) {
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
   }
   EXPECT_EQ(Differences(target.Registers(), before), std::vector<int>{});
+}
+
+// A well-formed backup of values no mouse holds: each is refused whole,
+// before the first write, rather than have the mouse play past an area or
+// run a function it does not have.
+TEST(Backup, ValuesBeyondAnAreaOrFunctionAreRefused) {
+  CliRig rig;
+  const std::string good = rig.File("good.backup").string();
+  ASSERT_EQ(rig.Run({"backup", good}).exitCode, 0);
+  std::string reason;
+  const auto backup = ReadBackupText(Text(good), reason);
+  ASSERT_TRUE(backup) << reason;
+  const struct {
+    std::vector<std::pair<int, std::uint8_t>> values;
+    const char* says;
+  } cases[] = {
+      {{{0x1200, 0xFF}, {0x1201, 0xFF}}, "register 1200 states a script longer than its area"},
+      {{{0x120F, 0x01}, {0x1210, 0x02}}, "register 120F states a script longer than its area"},
+      {{{0x900 + 3 * 0x80, 0xFF}}, "register 0A80 states a macro longer than its area"},
+      {{{0x900 + 17 * 0x80, 126}}, "register 1180 states a macro longer than its area"},
+      {{{FunctionCodeRegister(2, 4), 0xEE}}, "register 003E holds no function code"},
+  };
+  CliRig target;
+  const RegisterImage before = target.Registers();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    SBackup changed = *backup;
+    for (const auto& [reg, value] : c.values) changed.registers[reg] = value;
+    std::ofstream(target.File("bad.backup"), std::ios::binary) << WriteBackupText(changed);
+    const SCliResult result = target.Run({"restore", target.File("bad.backup").string()});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(Differences(target.Registers(), before), std::vector<int>{});
+  SBackup full = *backup;
+  full.registers[0x120F] = 0x00;
+  full.registers[0x1210] = 0x02;
+  full.registers[0x900] = 125;
+  full.registers[FunctionCodeRegister(1, 0)] = 0;
+  EXPECT_EQ(BackupContentFault(full), std::nullopt);
 }
 
 TEST(Backup, TextRoundTripsAndKeepsLinesShort) {

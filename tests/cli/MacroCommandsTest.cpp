@@ -47,7 +47,7 @@ TEST(MacroCommands, TextSetThenGetGivesTheSameTextAndBytes) {
       const std::string firstLine = std::string(text).substr(0, std::string(text).find('\n'));
       EXPECT_NE(rig.Run({"show", "2"}).out.find("\n      " + firstLine + "\n"), std::string::npos);
       const SCliResult bytes = rig.Run({"macro", "get", "2", button, "bytes"});
-      const UploadArea area = std::string(button) == "4" ? *MacroArea(6 + 3) : *ScriptArea(1);
+      const UploadArea area = std::string(button) == "4" ? *MacroArea(6 + 2) : *ScriptArea(1);
       Bytes held;
       for (std::size_t i = 0; i < bytes.out.size(); ++i)
         held.push_back(rig.Registers()[static_cast<std::size_t>(area.dataStart) + i]);
@@ -114,6 +114,11 @@ TEST(MacroCommands, RefusedInputWritesNothing) {
       {"text", "press [A]\n  presss [A]\n", "in.txt:2:3: unknown command"},
       {"text", tooLong, "126 bytes do not fit the 125"},
       {"file", "mT\x01", "is not a macro file"},
+      {"file", std::string("mT\x01\x02\x50\x01\x01\x04\x02\x04", 10), "is not a macro file"},
+      {"file", std::string("mT\x01\xFF\x50\x01", 6) + std::string(255, '\x04'),
+       "255 bytes do not fit the 125"},
+      {"text", std::string("\x7F" "ELF\x02\x01\x01\x00\xE9\xFF", 10), "in.txt is not text"},
+      {"text", "pr\xC3ss [A]\n", "in.txt:1:1: unknown command \"pr\\xC3ss\""},
   };
   const RegisterImage before = rig.Registers();
   for (const auto& c : cases) {
@@ -122,8 +127,21 @@ TEST(MacroCommands, RefusedInputWritesNothing) {
         rig.Run({"macro", "set", "1", "2", c.form, rig.File("in.txt").string()});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    for (char ch : result.err)  // nothing of the input reaches the terminal raw
+      EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << result.err;
   }
   EXPECT_TRUE(Differences(rig.Registers(), before).empty());
+}
+
+// Editors that mark their UTF-8 files with a byte-order mark write text
+// mirelctl reads as any other.
+TEST(MacroCommands, TextWithAByteOrderMarkIsText) {
+  CliRig rig;
+  ASSERT_EQ(rig.Run({"set", "button", "1", "2", "macro"}).exitCode, 0);
+  Put(rig.File("in.txt"), "\xEF\xBB\xBFpress [A]\nrelease [A]\n");
+  const SCliResult set = rig.Run({"macro", "set", "1", "2", "text", rig.File("in.txt").string()});
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  EXPECT_EQ(rig.Run({"macro", "get", "1", "2"}).out, "press [A]\nrelease [A]\n");
 }
 
 }  // namespace

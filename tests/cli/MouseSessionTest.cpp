@@ -53,8 +53,9 @@ TEST_F(MouseSession, UnpluggedOrSilentMouseIsUnreachable) {
   EXPECT_EQ(FailureOf([&] { session.Open(std::nullopt); }).message, "no mouse found");
 }
 
-// A write that breaks off names what it left out; the data registers went
-// first, so no header already written points at unwritten data.
+// A write that breaks off names what it left out, in the program's order:
+// a button's parameters before its code, which is switched off before
+// them, so no code already written gives unwritten parameters a meaning.
 TEST_F(MouseSession, FailedWriteNamesTheRegistersLeft) {
   session.Open(std::nullopt);
   session.ReadConfiguration();
@@ -66,7 +67,7 @@ TEST_F(MouseSession, FailedWriteNamesTheRegistersLeft) {
   const CliFailure failure =
       FailureOf([&] { session.WriteChanged(ProfileSaveRegisters(CProfileTable::Factory(), 1)); });
   EXPECT_EQ(failure.exitCode, kExitDevice);
-  EXPECT_NE(failure.message.find("4 register(s) not written: 0x000A 0x000B"), std::string::npos)
+  EXPECT_NE(failure.message.find("4 register(s) not written: 0x001D 0x000A 0x0021 0x000B"), std::string::npos)
       << failure.message;
   const CProfileTable factory = CProfileTable::Factory();
   EXPECT_EQ(mouse.Register(FunctionCodeRegister(1, 2)), factory.Entries(1)[7].value);

@@ -18,12 +18,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Profile `p` runs script 0 from its first button, has macro bytes, a
+// Profile `p` runs script 0 from its first button, has macros, a
 // level-2 sensitivity selection and its flag bit.
 void PrepareProfile(VirtualMirel& mouse, int p) {
   mouse.SetRegister(FunctionCodeRegister(p, 0), 7);
   for (int i = 0; i < 768; ++i)
     mouse.SetRegister(MacroBlockBase(p) + i, static_cast<std::uint8_t>(i * 7 + 3));
+  for (int k = 0; k < kMacroAreasPerProfile; ++k)  // lengths within the areas
+    mouse.SetRegister(MacroBlockBase(p) + k * kMacroAreaSize, static_cast<std::uint8_t>(20 * k + 3));
   mouse.SetRegister(0xAA, 2);
   mouse.SetRegister(0x1200, 5);
   mouse.SetRegister(0x1201, 0);

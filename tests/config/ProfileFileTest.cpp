@@ -8,12 +8,14 @@
 namespace {
 
 // A register image with every register's low address byte as its value,
-// except where a test says otherwise.
+// but macro lengths within their areas, except where a test says otherwise.
 struct Image {
   std::map<int, std::uint8_t> values;
   std::uint8_t operator()(int reg) const {
     auto it = values.find(reg);
-    return it != values.end() ? it->second : static_cast<std::uint8_t>(reg & 0xFF);
+    if (it != values.end()) return it->second;
+    if (reg >= 0x900 && reg < 0x1200 && reg % 0x80 == 0) return static_cast<std::uint8_t>(reg / 0x80);
+    return static_cast<std::uint8_t>(reg & 0xFF);
   }
   RegisterReader Reader() const {
     return [this](int reg) { return (*this)(reg); };
@@ -146,9 +148,12 @@ TEST(ProfileFile, BadFilesAreRefused) {
       {"script announced but missing", with([](auto& f) { f[6] = 0x3F; })},
       // The data is left out, so the sensitivity would be read from it.
       {"script length beyond its capacity", with([](auto& f) { f[825 + 1] = 0x01; f[825 + 2] = 0x01; })},
+      {"first macro length beyond its capacity", with([](auto& f) { f[57] = 0xFF; })},
+      {"last macro length one beyond", with([](auto& f) { f[57 + 5 * 0x80] = 126; })},
   };
   for (const Case& c : cases) EXPECT_FALSE(ReadProfileFileBytes(1, c.file)) << c.name;
   EXPECT_TRUE(ReadProfileFileBytes(1, good));
+  EXPECT_TRUE(ReadProfileFileBytes(1, with([](auto& f) { f[57 + 5 * 0x80] = 125; })));
   EXPECT_FALSE(ReadProfileFileBytes(4, good));
 }
 

@@ -85,6 +85,28 @@ TEST(JournalRecovery, UndoRestoresWhatIsKnownAndSwitchesOffTheRest) {
     written.emplace_back(r.reg, r.value);
   }
   EXPECT_EQ(written, expected);
+  EXPECT_EQ(UnitsUndoSwitchesOff(kJournal), std::vector<int>{100});
+}
+
+// Command bytes beyond a macro's or script's old length were never played:
+// an undo needs no old value for them and gives the unit back. A unit whose
+// old length is unknown cannot be judged so, and is switched off whole.
+TEST(JournalRecovery, BytesBeyondTheOldLengthNeedNoOldValue) {
+  const WriteJournal journal{{1, 2, 3},
+                             {{0x983, std::nullopt, 5},
+                              {0x980, 0, 1},
+                              {0x102, std::nullopt, 9},
+                              {0x1200, 2, 3},
+                              {0x1201, 0, 0},
+                              {0x203, std::nullopt, 7},
+                              {0x1203, std::nullopt, 4}}};
+  const std::vector<std::pair<int, int>> expected{
+      {0x980, 0}, {0x1200, 2}, {0x1201, 0}, {0x1203, 0}, {0x1204, 0}};
+  std::vector<std::pair<int, int>> written;
+  for (const PendingRegister& r : RecoveryRegisters(journal, JournalChoice::kUndo))
+    written.emplace_back(r.reg, r.value);
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(UnitsUndoSwitchesOff(journal), std::vector<int>{201});
 }
 
 }  // namespace

@@ -89,7 +89,6 @@ struct GoldenCase {
 const GoldenCase kGoldenCases[] = {
     {"shoot_macro", "shoot_macro.mac", MacroFileKind::Macro, 125, true},
     {"script_jumps", "script_jumps.sh", MacroFileKind::Script, 256, true},
-    {"cut_macro", "cut_macro.mac", MacroFileKind::Macro, 125, false},
     {"odd_tick", "odd_tick.sh", MacroFileKind::Script, 512, false},
 };
 
@@ -126,6 +125,12 @@ const RefusalCase kRefusals[] = {
     {"short header", MacroFileKind::Script, {0x6D, 0x54, 0x00, 0x01, 0x00, 0x01}},
     {"empty file", MacroFileKind::Macro, {}},
     {"fewer command bytes than stated", MacroFileKind::Macro, {0x6D, 0x54, 0x01, 0x03, 0x50, 0x01, 0x04, 0x05}},
+    {"more command bytes than stated", MacroFileKind::Macro, {0x6D, 0x54, 0x01, 0x02, 0x50, 0x01, 0x01, 0x04, 0x02, 0x04}},
+    {"a stated length beyond the list's capacity", MacroFileKind::Macro, [] {
+       Bytes file = {0x6D, 0x54, 0x01, 0xFF, 0x50, 0x01};
+       file.resize(6 + 0xFF, 0x04);
+       return file;
+     }()},
 };
 
 TEST_F(MacroFiles, BadFilesAreRefusedAndTheListKept) {
@@ -159,15 +164,24 @@ TEST_F(MacroFiles, LongScriptStatesItsLengthInElevenBits) {
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 7), (Bytes{0x6D, 0x54, 0x00, 0x2C, 0x01, 0x02, 0x70}));
 }
 
-TEST_F(MacroFiles, ScriptLongerThanTheListIsCutToItsCapacity) {
-  Bytes file = {0x6D, 0x54, 0x00, 0xFF, 0x07, 0x01, 0x40};
-  file.resize(7 + 2047, 0x04);
+// A script file may state up to 2047 bytes; the list of scripts 4 and 5
+// holds 512, those of 0..3 256.
+TEST_F(MacroFiles, ScriptLongerThanTheListIsRefusedWhole) {
+  Bytes file = {0x6D, 0x54, 0x00, 0x01, 0x02, 0x01, 0x40};
+  file.resize(7 + 513, 0x04);
   Write(Path("huge.sh"), file);
   CSkinLVCmdList list;
   list.SetCapacity(512);
-  ASSERT_TRUE(LoadMacroFile(Path("huge.sh"), MacroFileKind::Script, list, messages_));
-  EXPECT_EQ(list.RowCount(), 512);
+  list.AppendCommand(0x2C);
+  EXPECT_FALSE(LoadMacroFile(Path("huge.sh"), MacroFileKind::Script, list, messages_));
+  EXPECT_EQ(list.RowCount(), 1);
+  file.resize(7 + 512);
+  file[3] = 0x00;
+  Write(Path("full.sh"), file);
+  ASSERT_TRUE(LoadMacroFile(Path("full.sh"), MacroFileKind::Script, list, messages_));
   EXPECT_EQ(list.UsedBytes(), 512);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].first, 6);
 }
 
 TEST_F(MacroFiles, ValuesTheMouseCannotHoldSaveAsDefaults) {
