@@ -65,8 +65,9 @@ UploadArea AreaOfButton(CIcGM06Vx& protocol, int profile, int group) {
 
 std::string AreaName(const UploadArea& area) {
   if (!area.IsMacro()) return "script " + std::to_string(area.script + 1);
+  // Button b (2..6) runs the macro of its group b - 1: area (p - 1) * 6 + b - 2.
   return "macro of profile " + std::to_string(area.macro / kMacroAreasPerProfile + 1) + " button " +
-         std::to_string(area.macro % kMacroAreasPerProfile + 1);
+         std::to_string(area.macro % kMacroAreasPerProfile + 2);
 }
 
 SMacroContents ReadMacro(CMouseSession& session, const UploadArea& area) {
