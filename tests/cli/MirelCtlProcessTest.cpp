@@ -130,14 +130,14 @@ TEST(MirelCtlProcess, MacroCheckAndSetTellFindingsByTheirExitCode) {
   EXPECT_EQ(RunProcess(rig, "macro check text " + good).exitCode, 0);
 
   const RegisterImage before = rig.Registers();
-  EXPECT_EQ(RunProcess(rig, "--strict macro set 1 1 text " + held).exitCode, 4);
+  EXPECT_EQ(RunProcess(rig, "--strict macro set 1 2 text " + held).exitCode, 4);
   EXPECT_TRUE(Differences(before, rig.Registers()).empty());
-  ASSERT_EQ(RunProcess(rig, "macro set 1 1 text " + held).exitCode, 0);
+  ASSERT_EQ(RunProcess(rig, "macro set 1 2 text " + held).exitCode, 0);
   EXPECT_NE(ErrorText(rig).find("warning: row 1 (offset 0): [LShift] is still held"),
             std::string::npos);
-  EXPECT_EQ(RunProcess(rig, "macro check 1 1").exitCode, 4);
-  ASSERT_EQ(RunProcess(rig, "--strict macro set 1 1 text " + good).exitCode, 0);
-  EXPECT_EQ(RunProcess(rig, "macro check 1 1").exitCode, 0);
+  EXPECT_EQ(RunProcess(rig, "macro check 1 2").exitCode, 4);
+  ASSERT_EQ(RunProcess(rig, "--strict macro set 1 2 text " + good).exitCode, 0);
+  EXPECT_EQ(RunProcess(rig, "macro check 1 2").exitCode, 0);
 }
 
 TEST(MirelCtlProcess, MacroPlayPrintsTheTimelineForTheGivenInput) {

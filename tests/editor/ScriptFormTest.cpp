@@ -159,7 +159,7 @@ TEST_F(ScriptFormTest, ClearAllAndCancelAskBeforeThrowingWorkAway) {
   view.answers = {false};
   form->OnCommand(IDC_CLEAR_ALL);
   EXPECT_EQ(view.questions, std::vector<std::wstring>{L"要刪除所有指令嗎？"});
-  EXPECT_EQ(form->List().RowCount(), 2);
+  EXPECT_EQ(form->List().RowCount(), 3);
   form->OnTickChosen(kFirstPreset200);
   view.answers = {false};
   form->OnCommand(kCancel);
