@@ -22,6 +22,7 @@
 #include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
 
 namespace {
 
@@ -224,15 +225,26 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   EXPECT_EQ((*mouse)[kMacroBase + 1], 0x50);
 }
 
+// The question before work is thrown away, answered yes with a click.
+void AnswerYes(CTestProcess& program, const std::wstring& screenshot) {
+  HWND question = WaitForWindowWithControl(program.Id(), IDYES, 60s);
+  ASSERT_NE(question, nullptr) << "no question; " << DescribeWindows(program.Id());
+  SaveWindowScreenshot(question, screenshot);
+  ClickWindow(GetDlgItem(question, IDYES));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 30s));
+}
+
 TEST_F(EditorWindowTest, CancelLeavesTheMouseAsItWas) {
   MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
   HWND editor = OpenMacroEditor(program);
   ASSERT_NE(editor, nullptr);
   Click(editor, IDC_CLEAR_ALL);
+  AnswerYes(program, L"editor-clear-question.bmp");
   EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 0; }, 60s));
   ChooseTick(editor, k200msPreset);
   Click(editor, IDCANCEL);
+  AnswerYes(program, L"editor-discard-question.bmp");
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
   EXPECT_TRUE(BackOnTheForm());
   Close(program);
@@ -287,6 +299,7 @@ TEST_F(EditorWindowTest, AMacroComesBackFromItsFile) {
   EXPECT_EQ(file, expected);
 
   Click(editor, IDC_CLEAR_ALL);
+  AnswerYes(program, L"editor-clear-question.bmp");
   EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 0; }, 60s));
   Click(editor, IDC_LOAD_FILE);
   ChooseFile(program, path);

@@ -292,6 +292,16 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
   };
   EXPECT_TRUE(WaitUntil([&] { return exists(profileFile) && exists(attachment); }, 30s));
+  // The export names the file it wrote; its box waits for OK.
+  HWND done = nullptr;
+  EXPECT_TRUE(WaitUntil([&] {
+    done = WaitForWindowWithControl(program.Id(), IDOK, 0s);
+    return done != nullptr && done != panel;
+  }, 30s)) << DescribeWindows(program.Id());
+  if (done != nullptr && done != panel) {
+    SaveWindowScreenshot(GetWindow(done, GW_OWNER), L"export-done-box.bmp");
+    PostMessageW(GetDlgItem(done, IDOK), BM_CLICK, 0, 0);
+  }
   EXPECT_TRUE(WaitUntil([&] { return Enabled(frame, kFrameMinimise); }, 30s));
 
   Click(form, kFirstTab + 1);
