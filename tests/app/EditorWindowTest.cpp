@@ -22,7 +22,6 @@
 #include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
 #include "tests/app/ProgramWindowTest.h"
-#include "tests/support/RealInputWin32.h"
 
 namespace {
 
@@ -225,13 +224,13 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   EXPECT_EQ((*mouse)[kMacroBase + 1], 0x50);
 }
 
-// The question before work is thrown away, answered yes with a click.
+// The question before work is thrown away, answered yes.
 void AnswerYes(CTestProcess& program, const std::wstring& screenshot) {
   HWND question = WaitForWindowWithControl(program.Id(), IDYES, 60s);
   ASSERT_NE(question, nullptr) << "no question; " << DescribeWindows(program.Id());
   SaveWindowScreenshot(question, screenshot);
-  ClickWindow(GetDlgItem(question, IDYES));
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 30s));
+  PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 30s)) << DescribeWindows(program.Id());
 }
 
 TEST_F(EditorWindowTest, CancelLeavesTheMouseAsItWas) {

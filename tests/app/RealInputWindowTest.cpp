@@ -53,7 +53,7 @@ void ApplyAtTheQuestion(CTestProcess& program) {
   HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
   ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
   SaveWindowScreenshot(panel, L"real-input-apply-question.bmp");
-  ClickWindow(GetDlgItem(panel, IDOK));
+  EXPECT_TRUE(ClickUntilGone(panel, GetDlgItem(panel, IDOK))) << DescribeWindows(program.Id());
 }
 
 TEST_F(RealInputWindowTest, AltF4WithNothingChangedEndsTheProgram) {
@@ -97,7 +97,7 @@ TEST_F(RealInputWindowTest, ASensitivityOutOfRangeLeavesTheValueBefore) {
   HWND box = WaitForWindowWithControl(program.Id(), IDOK, 30s);
   ASSERT_NE(box, nullptr) << "no range message; " << DescribeWindows(program.Id());
   SaveWindowScreenshot(box, L"real-input-range-message.bmp");
-  ClickWindow(GetDlgItem(box, IDOK));
+  EXPECT_TRUE(ClickUntilGone(box, GetDlgItem(box, IDOK))) << DescribeWindows(program.Id());
   EXPECT_TRUE(WaitUntil([&] { return EditText(edit) == before; }, 10s)) << EditText(edit);
   PressKeys({VK_MENU, VK_F4});
   ApplyAtTheQuestion(program);

@@ -1,6 +1,9 @@
 #include "tests/support/RealInputWin32.h"
 
+#include <chrono>
 #include <vector>
+
+#include "tests/support/WindowsTestSupportWin32.h"
 
 namespace {
 
@@ -76,4 +79,14 @@ void DragScreen(POINT from, POINT to) {
   }
   inputs.push_back(PointerInput(to, MOUSEEVENTF_LEFTUP));
   Send(inputs);
+}
+
+bool ClickUntilGone(HWND box, HWND button) {
+  constexpr int kAttempts = 10;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!IsWindow(box)) return true;
+    ClickWindow(button);
+    if (WaitUntil([&] { return !IsWindow(box); }, std::chrono::seconds(3))) return true;
+  }
+  return false;
 }

@@ -23,3 +23,7 @@ void ClickWindow(HWND window, int clicks = 1);
 void DragScreen(POINT from, POINT to);
 // The middle of a window on the screen.
 POINT CentreOf(HWND window);
+// Clicks `button` until `box` goes (a click that comes while a box is still
+// being placed is lost), clicking only while the box is still there; true
+// when it went.
+bool ClickUntilGone(HWND box, HWND button);
