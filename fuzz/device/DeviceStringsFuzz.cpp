@@ -95,9 +95,13 @@ void CheckSelection(FuzzInput& in, FormRig& rig, CHidClient& client) {
   if (count < 2) return;
   const auto& entries = rig.view.selectionEntries;
   Check(entries.size() == 1 && entries[0].size() == static_cast<std::size_t>(count));
+  // Each entry names the mouse, then its position and what of its path
+  // tells it from another mouse of its kind.
   for (int i = 0; i < count; ++i) {
-    Check(entries[0][static_cast<std::size_t>(i)] ==
-          Entry(client.GetDeviceVer(i), At(client.GetDeviceName(i))));
+    const std::wstring& entry = entries[0][static_cast<std::size_t>(i)];
+    const std::wstring named = Entry(client.GetDeviceVer(i), At(client.GetDeviceName(i))) + L" (" +
+                               std::to_wstring(i + 1) + L", ";
+    Check(entry.rfind(named, 0) == 0 && entry.back() == L')');
   }
 }
 
