@@ -2,8 +2,9 @@
 // range error or as an index within the generation's range, and a text
 // shown in its place must read back as the same index without a further
 // correction, or the change handling would start again without end. In
-// the form, the edit then holds such a text, its slider an index within
-// range, or the range message was shown and the edit emptied.
+// the form, the edit then holds such a text and its slider an index within
+// range (after the range message too: the edit shows the value before), or
+// the text is blank and nothing was stored.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/FormIds.h"
+#include "config/Blanks.h"
 #include "config/Sensitivity.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/support/MainFormRig.h"
@@ -41,10 +43,8 @@ void CheckForm(const std::wstring& text, int slot) {
   rig.view.boxAnswers.push_back(1);  // the range message's OK
   rig.view.Type(edit, text);
   const std::wstring& shown = rig.view.texts[edit];
-  if (!rig.view.boxes.empty()) {
-    Check(rig.view.boxes.size() == 1 && shown.empty());
-    return;
-  }
+  Check(rig.view.boxes.size() <= 1);
+  if (rig.view.boxes.empty() && TrimBlanks(text).empty()) return;
   const SensitivityEditResult read = ReadSensitivityEdit(shown, rig.form.Generation());
   Check(!read.rangeError && !read.index.rewrite);
   const int position = rig.view.sliderPosition[form_id::kFirstSlider + slot];
