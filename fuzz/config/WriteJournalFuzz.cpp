@@ -19,9 +19,13 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// An undo may switch a unit whose old bytes were never known off through
+// its code or length registers, which the journal need not name.
 void CheckPlan(const WriteJournal& journal, JournalChoice choice) {
   const auto registers = RecoveryRegisters(journal, choice);
-  Check(registers.size() <= journal.entries.size());
+  const std::size_t switchedOff =
+      choice == JournalChoice::kUndo ? UnitsUndoSwitchesOff(journal).size() : 0;
+  Check(registers.size() <= journal.entries.size() + 2 * switchedOff);
   const auto steps = OrderWrites(registers);
   Check(steps.size() <= 2 * registers.size());
 }
