@@ -37,9 +37,19 @@ int Level1XValue(int value) {
 
 // Opens profile 1 with a click on its tab and selects the level-1 X
 // value with a double click, ready to be typed over.
+// A click on profile 1's tab, again while the page just shown lets the
+// first one go by, until the profile is open.
+bool OpenProfileOne(HWND form) {
+  const auto open = [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; };
+  for (int attempt = 0; attempt < 10 && !open(); ++attempt) {
+    ClickWindow(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1));
+    WaitUntil(open, 3s);
+  }
+  return open();
+}
+
 HWND OpenProfileOneXValue(HWND form) {
-  ClickWindow(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1));
-  if (!WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; }, 10s)) {
+  if (!OpenProfileOne(form)) {
     ADD_FAILURE() << "profile 1 did not open";
     return nullptr;
   }
@@ -60,8 +70,7 @@ TEST_F(RealInputWindowTest, AltF4WithNothingChangedEndsTheProgram) {
   CTestProcess program(PathFromEnvironment("MIREL_EXE"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
-  ClickWindow(GetDlgItem(form, kFirstTab + 1));
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; }, 10s));
+  ASSERT_TRUE(OpenProfileOne(form));
   PressKeys({VK_MENU, VK_F4});
   EXPECT_EQ(program.WaitForExit(30s), 0u) << DescribeWindows(program.Id());
 }

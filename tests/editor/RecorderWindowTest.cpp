@@ -16,6 +16,7 @@
 #include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
 
 namespace {
 
@@ -36,16 +37,6 @@ bool Enabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id
 int RowCount(HWND editor) {
   return static_cast<int>(
       SendMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), LVM_GETITEMCOUNT, 0, 0));
-}
-
-// A key stroke as the keyboard makes it: to whatever window has the focus.
-void Key(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof(input));
 }
 
 // The editor's two options, as the program reads them when it starts.
@@ -155,12 +146,12 @@ TEST_F(RecorderWindowTest, KeysTypedWithTimingAreAppendedWithTheirPause) {
   HWND editor = RecordingEditor(program);
   ASSERT_NE(editor, nullptr);
 
-  Key('A', false);
+  SendKey('A', false);
   ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 60s));
   // The pause to record: the press has been handled, the release follows
   // well over one 12 ms tick later.
   Sleep(300);
-  Key('A', true);
+  SendKey('A', true);
   ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 4; }, 60s));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-recording.bmp"));
@@ -188,10 +179,10 @@ TEST_F(RecorderWindowTest, KeysTypedInInsertModeGoBeforeTheSelectedRow) {
   HWND editor = RecordingEditor(program);
   ASSERT_NE(editor, nullptr);
 
-  Key(VK_SHIFT, false);
-  Key('A', false);
-  Key('A', true);
-  Key(VK_SHIFT, true);
+  SendKey(VK_SHIFT, false);
+  SendKey('A', false);
+  SendKey('A', true);
+  SendKey(VK_SHIFT, true);
   ASSERT_TRUE(WaitUntil([&] { return RowCount(editor) == 6; }, 60s));
   StopAndWriteBack(program, editor);
 

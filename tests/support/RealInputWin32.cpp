@@ -34,6 +34,8 @@ void Send(std::vector<INPUT> inputs) {
 
 }  // namespace
 
+void SendKey(WORD vk, bool up) { Send({KeyInput(vk, up)}); }
+
 void PressKeys(std::initializer_list<WORD> keys) {
   std::vector<INPUT> inputs;
   for (WORD vk : keys) inputs.push_back(KeyInput(vk, false));

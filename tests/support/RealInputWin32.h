@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+// One key going down or up, to whatever window has the focus.
+void SendKey(WORD vk, bool up);
 // Presses and releases `keys` as a chord: the first ones held while the
 // last is struck (Alt, F4 gives Alt+F4).
 void PressKeys(std::initializer_list<WORD> keys);
