@@ -38,33 +38,7 @@ void CKeyFieldWindows::Attach(HWND dialog, int firstId, CKeyInWnd* logic, HFONT 
                                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                      CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
   }
-  CreateTip(dialog);
-}
-
-void CKeyFieldWindows::CreateTip(HWND dialog) {
-  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr),
-                         nullptr);
-  if (tip_ == nullptr) return;
-  for (HWND window : windows_) {
-    if (window == nullptr) continue;
-    TTTOOLINFOW tool{sizeof(tool)};
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = dialog;
-    tool.uId = reinterpret_cast<UINT_PTR>(window);
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-}
-
-void CKeyFieldWindows::SetTipText(HWND window, const std::wstring& text) const {
-  if (tip_ == nullptr) return;
-  TTTOOLINFOW tool{sizeof(tool)};
-  tool.hwnd = GetParent(window);
-  tool.uId = reinterpret_cast<UINT_PTR>(window);
-  tool.lpszText = const_cast<wchar_t*>(text.c_str());
-  SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  for (HWND window : windows_) tips_.Add(dialog, window);
 }
 
 // The field's font when the text fits it, else the largest smaller one
@@ -108,7 +82,7 @@ void CKeyFieldWindows::DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawin
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   if (oldFont != nullptr) SelectObject(dc, oldFont);
-  SetTipText(window, text);
+  tips_.SetText(window, text);
 }
 
 void CKeyFieldWindows::Draw(int field, const KeyFieldDrawing& drawing) {

@@ -10,6 +10,7 @@
 
 #include "macro/KeyInWnd.h"
 #include "skin/GdiObject.h"
+#include "skin/TextTips.h"
 
 class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
  public:
@@ -32,8 +33,6 @@ class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawing) const;
   HFONT FittingFont(HDC dc, const std::wstring& text, int width) const;
-  void CreateTip(HWND dialog);
-  void SetTipText(HWND window, const std::wstring& text) const;
 
   std::array<HWND, kFieldCount> windows_{};
   CKeyInWnd* logic_ = nullptr;
@@ -41,5 +40,5 @@ class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
   // Smaller faces for combinations the field's font cannot show whole.
   std::array<CFont, 2> smallFonts_;
   // Shows the whole combination over a field that shows it shortened.
-  HWND tip_ = nullptr;
+  CTextTips tips_;
 };

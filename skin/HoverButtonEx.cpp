@@ -4,20 +4,11 @@
 
 #include "skin/ButtonStates.h"
 #include "skin/Pictures.h"
+#include "skin/TextTips.h"
 
 namespace {
 
 constexpr int kTipPopDownMs = 2000;
-
-TTTOOLINFOW ToolOf(HWND button, const std::wstring& text) {
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V1_SIZE;
-  tool.uFlags = TTF_IDISHWND;
-  tool.hwnd = GetParent(button);
-  tool.uId = reinterpret_cast<UINT_PTR>(button);
-  tool.lpszText = const_cast<wchar_t*>(text.c_str());
-  return tool;
-}
 
 }  // namespace
 
@@ -50,13 +41,10 @@ void CHoverButtonEx::ClearHover() { hover_.Clear(window_); }
 void CHoverButtonEx::SetToolTipText(const std::wstring& text, bool activate) {
   if (window_ == nullptr) return;
   tipText_ = text;
-  TTTOOLINFOW tool = ToolOf(window_, tipText_);
+  // The button relays its pointer messages to the tooltip itself.
+  TTTOOLINFOW tool = ToolOfControl(window_, tipText_, TTF_IDISHWND);
   if (tip_ == nullptr) {
-    // Always-tip: the form under the pointer need not be the active window.
-    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    tip_ = CreateAlwaysTip(window_);
     if (tip_ == nullptr) return;
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }

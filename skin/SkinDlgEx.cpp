@@ -95,7 +95,7 @@ void CSkinDlgEx::OpenPanel() {
       }
       break;
     case 345:
-      ShowText(IDC_FOLDER_TEXT, ShortFolderText(path_));
+      ShowFolder();
       ShowWindow(Item(IDC_FOLDER_BROWSE), SW_SHOW);
       break;
     default:
@@ -174,7 +174,16 @@ void CSkinDlgEx::BrowseFolder() {
     panel_->path = path_;
     SetDlgItemTextW(panel_->Window(), IDC_NAME, chosen.substr(slash + 1).c_str());
   }
+  ShowFolder();
+}
+
+// A long folder shows shortened; the pointer over it shows the whole.
+void CSkinDlgEx::ShowFolder() {
+  HWND text = Item(IDC_FOLDER_TEXT);
   ShowText(IDC_FOLDER_TEXT, ShortFolderText(path_));
+  // A static lets the mouse through to its dialog unless it notifies.
+  SetWindowLongPtrW(text, GWL_STYLE, GetWindowLongPtrW(text, GWL_STYLE) | SS_NOTIFY);
+  tips_.Add(Window(), text, path_);
 }
 
 INT_PTR CSkinDlgEx::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,6 +12,7 @@
 #include "skin/ImagePreviewStatic.h"
 #include "skin/SkinBGDlg.h"
 #include "skin/SkinFrame1.h"
+#include "skin/TextTips.h"
 #include "skin/WndShadow.h"
 
 class CSkinDlgEx : public CSkinBGDlg {
@@ -61,6 +62,7 @@ class CSkinDlgEx : public CSkinBGDlg {
   void OpenPanel();
   void FollowPanel();
   void BrowseFolder();
+  void ShowFolder();
   void ShowPicture(const std::wstring& path);
   void ShowDefaultPicture();
 
@@ -82,4 +84,5 @@ class CSkinDlgEx : public CSkinBGDlg {
   CWndShadow shadow_;
   std::unique_ptr<CSkinFrame1> panel_;
   CFont font_;
+  CTextTips tips_;
 };

@@ -57,8 +57,26 @@ BOOL CSkinFrame1::OnInitDialog() {
       Place(cancel_, 192, 214);
       break;
   }
+  ShapeToControls();
   ready_ = true;
   return result;
+}
+
+// The panel shows nothing of its own, only its controls; elsewhere it
+// lies over the box, whose folder text and browse button must still take
+// the pointer. Its shape is its visible controls.
+void CSkinFrame1::ShapeToControls() {
+  CRegion shape(CreateRectRgn(0, 0, 0, 0));
+  for (HWND child = GetWindow(Window(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
+    CRegion part(CreateRectRgnIndirect(&rect));
+    CombineRgn(shape.Get(), shape.Get(), part.Get(), RGN_OR);
+  }
+  SetWindowRgn(Window(), shape.Release(), TRUE);
 }
 
 void CSkinFrame1::Ok() {

@@ -31,6 +31,7 @@ class CSkinFrame1 : public CSkinFrameDlg {
  private:
   void Place(CHoverButtonEx& button, int x, int y);
   void BrowsePicture();
+  void ShapeToControls();
 
   CSkinDlgEx& box_;
   CHoverButtonEx ok_;

@@ -11,6 +11,7 @@
 
 #include "config/RegisterMap.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
 
 namespace {
 
@@ -283,6 +284,11 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   EXPECT_EQ(WindowTextOf(GetDlgItem(box, kBoxFolderText)), shownFolder);
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(box, L"export-box.bmp"));
+  // The pointer over the folder shows it whole.
+  HoverWindow(GetDlgItem(box, kBoxFolderText));
+  const std::vector<HWND> tips = WaitForWindows(program.Id(), L"tooltips_class32", 30s);
+  EXPECT_FALSE(tips.empty()) << DescribeWindows(program.Id());
+  if (!tips.empty()) SaveWindowScreenshot(tips.front(), L"export-box-folder-tip.bmp");
   SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"sniper"));
   PostMessageW(GetDlgItem(panel, IDOK), BM_CLICK, 0, 0);
 

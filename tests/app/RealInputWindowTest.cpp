@@ -4,11 +4,15 @@
 // of range. What the mouse holds afterwards is what the user asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/FormIds.h"
 #include "config/Sensitivity.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/support/RealInputWin32.h"
+#include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
@@ -58,8 +62,59 @@ HWND OpenProfileOneXValue(HWND form) {
   return edit;
 }
 
-// The apply question's panel, answered with a click on its apply button.
+// Columns of a slider where something light shows: its thumb, and any
+// thumb or background painted there before and left behind.
+struct LightRun {
+  int first;
+  int last;
+};
+
+bool Light(COLORREF colour) {
+  return std::min({GetRValue(colour), GetGValue(colour), GetBValue(colour)}) > 150;
+}
+
+std::vector<LightRun> BrightRuns(HWND slider) {
+  const CScreenImage image = CScreenImage::OfClient(slider);
+  std::vector<LightRun> runs;
+  for (int x = 0; x < image.Width(); ++x) {
+    bool light = false;
+    for (int y = 0; y < image.Height() && !light; ++y) light = Light(image.At(x, y));
+    if (!light) continue;
+    if (!runs.empty() && runs.back().last == x - 1) {
+      runs.back().last = x;
+    } else {
+      runs.push_back({x, x});
+    }
+  }
+  return runs;
+}
+
+// A slider shows one thumb once it is painted (a box that goes lets it
+// paint again a moment later); anything else that stays is an artefact.
+void ExpectOneThumb(HWND slider, const char* when) {
+  constexpr int kThumbWidest = 16;
+  const auto oneThumb = [](const std::vector<LightRun>& runs) {
+    return runs.size() == 1 && runs[0].last - runs[0].first + 1 <= kThumbWidest;
+  };
+  WaitUntil([&] { return oneThumb(BrightRuns(slider)); }, 10s);
+  const std::vector<LightRun> runs = BrightRuns(slider);
+  ASSERT_EQ(runs.size(), 1u) << when << ": light places " << runs.size();
+  EXPECT_LE(runs[0].last - runs[0].first + 1, kThumbWidest) << when;
+}
+
+bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
+
+// Alt+F4 until the program ends or asks.
+bool CloseWithAltF4(CTestProcess& program) {
+  return PressKeysUntil({VK_MENU, VK_F4}, [&] {
+    return Ended(program) || WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr;
+  });
+}
+
+// Alt+F4, then the apply question's panel answered with a click on its
+// apply button.
 void ApplyAtTheQuestion(CTestProcess& program) {
+  ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
   HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
   ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
   SaveWindowScreenshot(panel, L"real-input-apply-question.bmp");
@@ -71,7 +126,7 @@ TEST_F(RealInputWindowTest, AltF4WithNothingChangedEndsTheProgram) {
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(OpenProfileOne(form));
-  PressKeys({VK_MENU, VK_F4});
+  ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
   EXPECT_EQ(program.WaitForExit(30s), 0u) << DescribeWindows(program.Id());
 }
 
@@ -83,7 +138,6 @@ TEST_F(RealInputWindowTest, AltF4WithAnUnsavedChangeAsksAndApplies) {
   ASSERT_NE(edit, nullptr);
   TypeText(L"2000");
   ASSERT_TRUE(WaitUntil([&] { return EditText(edit) == L"2000"; }, 10s)) << EditText(edit);
-  PressKeys({VK_MENU, VK_F4});
   ApplyAtTheQuestion(program);
   ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
   const std::optional<RegisterImage> mouse = MouseState();
@@ -108,13 +162,60 @@ TEST_F(RealInputWindowTest, ASensitivityOutOfRangeLeavesTheValueBefore) {
   SaveWindowScreenshot(box, L"real-input-range-message.bmp");
   EXPECT_TRUE(ClickUntilGone(box, GetDlgItem(box, IDOK))) << DescribeWindows(program.Id());
   EXPECT_TRUE(WaitUntil([&] { return EditText(edit) == before; }, 10s)) << EditText(edit);
-  PressKeys({VK_MENU, VK_F4});
   ApplyAtTheQuestion(program);
   ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
   const std::optional<RegisterImage> mouse = MouseState();
   ASSERT_TRUE(mouse.has_value());
   const auto reg = static_cast<std::size_t>(Level1XRegister());
   EXPECT_EQ((*mouse)[reg], (*start)[reg]);
+}
+
+// A slider dragged with the pointer shows one thumb, where it was let go,
+// on its own background: moving, after a dark box came and went, and the
+// value it shows is the one the mouse gets.
+TEST_F(RealInputWindowTest, ADraggedSliderShowsOneThumbAndReachesTheMouse) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND slider = GetDlgItem(form, form_id::kFirstSlider);
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  for (int shift : {90, -130}) {
+    const std::vector<LightRun> before = BrightRuns(slider);
+    ASSERT_EQ(before.size(), 1u) << "thumbs before the drag";
+    const std::wstring value = EditText(edit);
+    POINT from{0, 0};
+    ClientToScreen(slider, &from);
+    from.x += (before[0].first + before[0].last) / 2;
+    from.y = CentreOf(slider).y;
+    // Dragged again while the form lets a first press go by.
+    bool moved = false;
+    for (int attempt = 0; attempt < 5 && !moved; ++attempt) {
+      DragScreen(from, {from.x + shift, from.y});
+      moved = WaitUntil([&] { return EditText(edit) != value; }, 5s);
+    }
+    SaveWindowScreenshot(form, L"real-input-slider-form.bmp");
+    ASSERT_TRUE(moved) << "drag " << shift << " from " << from.x << "," << from.y;
+    SaveWindowScreenshot(slider, L"real-input-slider-dragged.bmp");
+    ExpectOneThumb(slider, "after a drag");
+  }
+  ClickWindow(GetDlgItem(form, form_id::kInformation));
+  HWND box = WaitForWindowWithControl(program.Id(), IDOK, 30s);
+  ASSERT_NE(box, nullptr) << DescribeWindows(program.Id());
+  EXPECT_TRUE(ClickUntilGone(box, GetDlgItem(box, IDOK)));
+  for (int n = 0; n < form_id::kSensitivityControls; ++n) {
+    HWND each = GetDlgItem(form, form_id::kFirstSlider + n);
+    // A slider that is off shows its thumb in grey.
+    if (IsWindowEnabled(each)) ExpectOneThumb(each, "after a box");
+  }
+  SaveWindowScreenshot(form, L"real-input-sliders-after-box.bmp");
+
+  const int shown = std::stoi(EditText(edit));
+  ApplyAtTheQuestion(program);
+  ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[static_cast<std::size_t>(Level1XRegister())], Level1XValue(shown));
 }
 
 }  // namespace

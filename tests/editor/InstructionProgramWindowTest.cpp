@@ -41,6 +41,12 @@ std::wstring EditText(HWND edit) {
   return text;
 }
 
+std::string HexOf(const Bytes& bytes) {
+  std::string text;
+  for (std::uint8_t b : bytes) text += std::to_string(b) + " ";
+  return text;
+}
+
 int SelectedRow(HWND list) {
   return static_cast<int>(
       SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -109,10 +115,11 @@ TEST_F(InstructionProgramWindowTest, ADelayTypedIntoItsDialogReachesTheMouse) {
     ASSERT_TRUE(WaitUntil([&] { return IsWindow(editor) == FALSE; }, 60s));
     HWND question = WaitForWindowWithControl(program.Id(), IDOK, 60s);
     ASSERT_NE(question, nullptr) << "no question before the write";
+    const std::wstring asked = DescribeWindows(program.Id());
     PostMessageW(GetDlgItem(question, IDOK), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return MouseMacro() == kEdited; }, 60s))
-        << "after OK in [" << ClassNameOf(question) << " \"" << WindowTextOf(question)
-        << "\"]; " << DescribeWindows(program.Id());
+        << "mouse holds " << HexOf(MouseMacro()) << "; asked in " << asked << "; now "
+        << DescribeWindows(program.Id());
 
     PostMessageW(WaitForWindowWithControl(program.Id(), kFrameMinimise, 60s), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(60s), 0u);

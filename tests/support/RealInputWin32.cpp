@@ -72,6 +72,15 @@ POINT CentreOf(HWND window) {
 
 void ClickWindow(HWND window, int clicks) { ClickScreen(CentreOf(window), clicks); }
 
+// Input sent here reaches the windows but leaves the display's own
+// pointer where it was, and a tooltip asks the display where the pointer
+// rests before it shows: the pointer goes there too.
+void HoverWindow(HWND window) {
+  const POINT centre = CentreOf(window);
+  SetCursorPos(centre.x, centre.y);
+  Send({PointerInput({centre.x - 1, centre.y}, 0), PointerInput(centre, 0)});
+}
+
 void DragScreen(POINT from, POINT to) {
   std::vector<INPUT> inputs{PointerInput(from, 0), PointerInput(from, MOUSEEVENTF_LEFTDOWN)};
   for (int step = 1; step <= kDragSteps; ++step) {
@@ -89,6 +98,16 @@ bool ClickUntilGone(HWND box, HWND button) {
     if (!IsWindow(box)) return true;
     ClickWindow(button);
     if (WaitUntil([&] { return !IsWindow(box); }, std::chrono::seconds(3))) return true;
+  }
+  return false;
+}
+
+bool PressKeysUntil(std::initializer_list<WORD> keys, const std::function<bool()>& done) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (done()) return true;
+    PressKeys(keys);
+    if (WaitUntil(done, std::chrono::seconds(10))) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -21,6 +22,9 @@ void TypeText(const std::wstring& text);
 void ClickScreen(POINT at, int clicks = 1);
 // Clicks the middle of a window (a control) on the screen.
 void ClickWindow(HWND window, int clicks = 1);
+// Moves the pointer onto the middle of a window and rests it there, as a
+// user does to see a tooltip.
+void HoverWindow(HWND window);
 // Presses the left button at `from`, moves in steps to `to` and releases.
 void DragScreen(POINT from, POINT to);
 // The middle of a window on the screen.
@@ -29,3 +33,7 @@ POINT CentreOf(HWND window);
 // being placed is lost), clicking only while the box is still there; true
 // when it went.
 bool ClickUntilGone(HWND box, HWND button);
+// Presses the chord `keys` until `done` holds, waiting a while after each
+// press: a key struck while the program is still moving the focus between
+// its windows is lost. True when `done` came.
+bool PressKeysUntil(std::initializer_list<WORD> keys, const std::function<bool()>& done);
