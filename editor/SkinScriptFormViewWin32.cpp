@@ -49,8 +49,24 @@ void CSkinScriptForm::ShowList(int id, bool show) {
     ShowWindow(wrapper, SW_HIDE);
     return;
   }
+  ClipSiblingsUnder(wrapper);
   SetWindowPos(wrapper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   SetFocus(controls_->ListBox(id));
+}
+
+// A control under the open list paints again when it is switched off;
+// without clipping its siblings it would paint over the list.
+void CSkinScriptForm::ClipSiblingsUnder(HWND wrapper) {
+  RECT list{};
+  GetWindowRect(wrapper, &list);
+  for (HWND child = GetWindow(Window(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    RECT overlap{};
+    if (child == wrapper || !IntersectRect(&overlap, &rect, &list)) continue;
+    SetWindowLongPtrW(child, GWL_STYLE, GetWindowLongPtrW(child, GWL_STYLE) | WS_CLIPSIBLINGS);
+  }
 }
 
 void CSkinScriptForm::SetDropDownText(int id, const std::wstring& text) {

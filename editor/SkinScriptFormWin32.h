@@ -34,6 +34,7 @@ class CSkinScriptForm final : public CSkinFrameDlg, private ScriptFormView {
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void ClipSiblingsUnder(HWND wrapper);
   void OnListNotify(const NMHDR& header);
   void OnSelectionChange(const NMLISTVIEW& change);
 

@@ -22,6 +22,7 @@
 #include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
 
 namespace {
 
@@ -54,6 +55,36 @@ void ChooseTick(HWND editor, int preset) {
   SendMessageW(ticks, LB_SETCURSEL, static_cast<WPARAM>(preset), 0);
   PostMessageW(editor, WM_COMMAND, MAKEWPARAM(IDC_TICK_LIST, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(ticks));
+}
+
+// The tick list opened with real clicks on its button, again while the
+// editor lets a first click go by.
+bool OpenTicksByClick(HWND editor) {
+  HWND ticks = GetDlgItem(editor, IDC_TICK_LIST);
+  const auto open = [&] { return IsWindowVisible(ticks) != FALSE; };
+  for (int attempt = 0; attempt < 5 && !open(); ++attempt) {
+    ClickWindow(GetDlgItem(editor, IDC_TICK_BUTTON));
+    WaitUntil(open, 5s);
+  }
+  return open();
+}
+
+// Scrolls an open list with the wheel until row `index` shows, then
+// clicks it; true when the list closed on the choice.
+bool ClickListItem(HWND list, int index) {
+  const int rowHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT place{};
+  GetWindowRect(list, &place);
+  const int rows = rowHeight > 0 ? (place.bottom - place.top) / rowHeight : 0;
+  const auto top = [&] { return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0)); };
+  for (int turn = 0; turn < 20 && rows > 0 && top() + rows <= index; ++turn) {
+    const int before = top();
+    WheelScreen(CentreOf(list), -1);
+    WaitUntil([&] { return top() != before; }, 5s);
+  }
+  if (rows == 0 || index < top() || top() + rows <= index) return false;
+  ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
+  return WaitUntil([&] { return IsWindowVisible(list) == FALSE; }, 30s);
 }
 
 Bytes MacroBytes(const RegisterImage& image) {
@@ -194,18 +225,20 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   PostMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), WM_KEYDOWN, VK_HOME, 0);
   Click(editor, IDC_DELETE_ROWS);
   EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 3; }, 60s));
-  Click(editor, IDC_TICK_BUTTON);
   HWND ticks = GetDlgItem(editor, IDC_TICK_LIST);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) != FALSE; }, 60s));
+  ASSERT_TRUE(OpenTicksByClick(editor));
+  RECT place{};
+  GetWindowRect(ticks, &place);
+  EXPECT_GE(place.top, 0);
+  EXPECT_LE(place.bottom, GetSystemMetrics(SM_CYSCREEN)) << "the list opens off the screen";
   EXPECT_FALSE(Enabled(editor, IDC_LOAD_FILE));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-tick-list.bmp"));
   // A click beside the controls lands on the frame under the see-through form.
   PostMessageW(GetWindow(editor, GW_OWNER), WM_LBUTTONUP, 0, MAKELPARAM(200, 360));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
-  Click(editor, IDC_TICK_BUTTON);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) != FALSE; }, 60s));
-  ChooseTick(editor, k200msPreset);
+  ASSERT_TRUE(OpenTicksByClick(editor));
+  EXPECT_TRUE(ClickListItem(ticks, k200msPreset));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
   EXPECT_TRUE(Enabled(editor, IDC_LOAD_FILE));
   Click(editor, IDOK);

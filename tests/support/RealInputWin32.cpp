@@ -72,6 +72,12 @@ POINT CentreOf(HWND window) {
 
 void ClickWindow(HWND window, int clicks) { ClickScreen(CentreOf(window), clicks); }
 
+void WheelScreen(POINT at, int notches) {
+  INPUT wheel = PointerInput(at, MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  Send({PointerInput(at, 0), wheel});
+}
+
 // Input sent here reaches the windows but leaves the display's own
 // pointer where it was, and a tooltip asks the display where the pointer
 // rests before it shows: the pointer goes there too.

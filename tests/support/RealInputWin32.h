@@ -22,6 +22,9 @@ void TypeText(const std::wstring& text);
 void ClickScreen(POINT at, int clicks = 1);
 // Clicks the middle of a window (a control) on the screen.
 void ClickWindow(HWND window, int clicks = 1);
+// Turns the wheel `notches` steps (negative: towards the user) with the
+// pointer at `at`.
+void WheelScreen(POINT at, int notches);
 // Moves the pointer onto the middle of a window and rests it there, as a
 // user does to see a tooltip.
 void HoverWindow(HWND window);
