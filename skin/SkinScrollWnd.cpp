@@ -150,11 +150,13 @@ LRESULT CSkinScrollWnd::FrameMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
       if (wParam == kSyncTimer) Sync();
       return 0;
-    case WM_SHOWWINDOW:
-      if (wParam != 0) {
+    case WM_WINDOWPOSCHANGED:
+      // Shown or hidden by ShowWindow or by SetWindowPos, which sends no
+      // WM_SHOWWINDOW: a list filled while hidden shows its own bar else.
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) {
         Sync();
         SetTimer(frame_, kSyncTimer, kSyncMs, nullptr);
-      } else {
+      } else if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) {
         KillTimer(frame_, kSyncTimer);
       }
       break;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "skin/EditorIds.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/support/RealInputWin32.h"
+#include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
@@ -67,6 +69,19 @@ bool OpenTicksByClick(HWND editor) {
     WaitUntil(open, 5s);
   }
   return open();
+}
+
+// Nothing of the program's dark look is white; the system's own scroll
+// bar is.
+bool ShowsWhite(HWND window) {
+  const CScreenImage image = CScreenImage::OfClient(window);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const COLORREF colour = image.At(x, y);
+      if (std::min({GetRValue(colour), GetGValue(colour), GetBValue(colour)}) >= 240) return true;
+    }
+  }
+  return false;
 }
 
 // Scrolls an open list with the wheel until row `index` shows, then
@@ -231,6 +246,8 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   GetWindowRect(ticks, &place);
   EXPECT_GE(place.top, 0);
   EXPECT_LE(place.bottom, GetSystemMetrics(SM_CYSCREEN)) << "the list opens off the screen";
+  EXPECT_TRUE(WaitUntil([&] { return !ShowsWhite(ticks); }, 10s))
+      << "the list shows a bar of the system's own, or something white";
   EXPECT_FALSE(Enabled(editor, IDC_LOAD_FILE));
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(GetWindow(editor, GW_OWNER), L"editor-tick-list.bmp"));
