@@ -84,24 +84,6 @@ bool ShowsWhite(HWND window) {
   return false;
 }
 
-// Scrolls an open list with the wheel until row `index` shows, then
-// clicks it; true when the list closed on the choice.
-bool ClickListItem(HWND list, int index) {
-  const int rowHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  RECT place{};
-  GetWindowRect(list, &place);
-  const int rows = rowHeight > 0 ? (place.bottom - place.top) / rowHeight : 0;
-  const auto top = [&] { return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0)); };
-  for (int turn = 0; turn < 20 && rows > 0 && top() + rows <= index; ++turn) {
-    const int before = top();
-    WheelScreen(CentreOf(list), -1);
-    WaitUntil([&] { return top() != before; }, 5s);
-  }
-  if (rows == 0 || index < top() || top() + rows <= index) return false;
-  ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
-  return WaitUntil([&] { return IsWindowVisible(list) == FALSE; }, 30s);
-}
-
 Bytes MacroBytes(const RegisterImage& image) {
   const int length = image[kMacroBase];
   return Bytes(image.begin() + kMacroBase + 3, image.begin() + kMacroBase + 3 + length);
@@ -255,7 +237,7 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   PostMessageW(GetWindow(editor, GW_OWNER), WM_LBUTTONUP, 0, MAKELPARAM(200, 360));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
   ASSERT_TRUE(OpenTicksByClick(editor));
-  EXPECT_TRUE(ClickListItem(ticks, k200msPreset));
+  EXPECT_TRUE(ClickListRow(ticks, k200msPreset));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(ticks) == FALSE; }, 60s));
   EXPECT_TRUE(Enabled(editor, IDC_LOAD_FILE));
   Click(editor, IDOK);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/FormIds.h"
+#include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/support/RealInputWin32.h"
@@ -100,6 +102,16 @@ void ExpectOneThumb(HWND slider, const char* when) {
   const std::vector<LightRun> runs = BrightRuns(slider);
   ASSERT_EQ(runs.size(), 1u) << when << ": light places " << runs.size();
   EXPECT_LE(runs[0].last - runs[0].first + 1, kThumbWidest) << when;
+}
+
+// Clicks `control` until `done` holds: a click that comes while the form
+// is still placing a page or list is lost.
+bool ClickUntil(HWND control, const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+    ClickWindow(control);
+    WaitUntil(done, 5s);
+  }
+  return done();
 }
 
 bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
@@ -216,6 +228,44 @@ TEST_F(RealInputWindowTest, ADraggedSliderShowsOneThumbAndReachesTheMouse) {
   const std::optional<RegisterImage> mouse = MouseState();
   ASSERT_TRUE(mouse.has_value());
   EXPECT_EQ((*mouse)[static_cast<std::size_t>(Level1XRegister())], Level1XValue(shown));
+}
+
+// A function list opens with a click at the function the group has, in
+// view and chosen, however it was scrolled before; a click on another
+// function chooses that one, and the mouse gets it.
+TEST_F(RealInputWindowTest, AFunctionListOpensAtTheCurrentFunctionAndTakesAClick) {
+  constexpr int kGroup = 1;
+  constexpr int kLeftButtonRow = 0;
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND title = GetDlgItem(form, form_id::kGroupTitles + kGroup);
+  HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
+  const auto open = [&] { return IsWindowVisible(list) != FALSE; };
+  const auto row = [&](UINT message) { return static_cast<int>(SendMessageW(list, message, 0, 0)); };
+  ASSERT_TRUE(ClickUntil(title, open));
+  const int current = row(LB_GETCURSEL);
+  ASSERT_NE(current, LB_ERR);
+  // Scrolled away from it and closed without a choice.
+  for (int turn = 0; turn < 5; ++turn) WheelScreen(CentreOf(list), -1);
+  WaitUntil([&] { return row(LB_GETTOPINDEX) > current; }, 5s);
+  ASSERT_TRUE(ClickUntil(title, [&] { return !open(); }));
+  ASSERT_TRUE(ClickUntil(title, open));
+  EXPECT_EQ(row(LB_GETCURSEL), current);
+  RECT place{};
+  GetWindowRect(list, &place);
+  const int rows = (place.bottom - place.top) / row(LB_GETITEMHEIGHT);
+  EXPECT_LE(row(LB_GETTOPINDEX), current);
+  EXPECT_LT(current, row(LB_GETTOPINDEX) + rows);
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"real-input-function-list.bmp");
+  ASSERT_NE(current, kLeftButtonRow);
+  ASSERT_TRUE(ClickListRow(list, kLeftButtonRow));
+  ApplyAtTheQuestion(program);
+  ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[FunctionCodeRegister(1, kGroup)], 1);
 }
 
 }  // namespace

@@ -117,3 +117,20 @@ bool PressKeysUntil(std::initializer_list<WORD> keys, const std::function<bool()
   }
   return false;
 }
+
+bool ClickListRow(HWND list, int index) {
+  const int rowHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT place{};
+  GetWindowRect(list, &place);
+  const int rows = rowHeight > 0 ? (place.bottom - place.top) / rowHeight : 0;
+  const auto top = [&] { return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0)); };
+  const auto shown = [&] { return top() <= index && index < top() + rows; };
+  for (int turn = 0; turn < 20 && rows > 0 && !shown(); ++turn) {
+    const int before = top();
+    WheelScreen(CentreOf(list), index < before ? 1 : -1);
+    WaitUntil([&] { return top() != before; }, std::chrono::seconds(5));
+  }
+  if (rows == 0 || !shown()) return false;
+  ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
+  return WaitUntil([&] { return IsWindowVisible(list) == FALSE; }, std::chrono::seconds(30));
+}

@@ -40,3 +40,6 @@ bool ClickUntilGone(HWND box, HWND button);
 // press: a key struck while the program is still moving the focus between
 // its windows is lost. True when `done` came.
 bool PressKeysUntil(std::initializer_list<WORD> keys, const std::function<bool()>& done);
+// Scrolls an open drop-down list with the wheel until row `index` shows,
+// then clicks it; true when the list closed on the choice.
+bool ClickListRow(HWND list, int index);
