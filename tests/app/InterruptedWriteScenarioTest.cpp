@@ -16,6 +16,7 @@
 
 #include "app/FormIds.h"
 #include "app/WriteJournalFile.h"
+#include "config/ButtonFunction.h"
 #include "config/ProfileFile.h"
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
@@ -187,6 +188,10 @@ struct TransferCase {
   // Writes after the journalled ones: the done button makes the profile
   // active with one register of its own (an apply journals it).
   int unjournalledWrites = 0;
+  // After a failed write the page shows what the mouse holds. The done
+  // button's save closes the program; an editor's write-back keeps the
+  // edit to write again.
+  bool showsMouseAfterFailure = true;
 };
 
 void PrintTo(const TransferCase& c, std::ostream* out) { *out << c.name; }
@@ -214,7 +219,7 @@ const TransferCase kTransfers[] = {
        rig.view.boxAnswers.push_back(1);
        rig.form.OnDone();
      },
-     1},
+     1, false},
     {"factory restore", 1,
      [](FormRig& rig) {
        rig.view.boxAnswers.push_back(1);
@@ -229,12 +234,14 @@ const TransferCase kTransfers[] = {
      [](FormRig& rig) {
        rig.view.editors.push_back(Storing(rig.view, Counting(20, 0x90)));
        rig.form.OnMacroButton(form_id::kGroupMacro + 1);
-     }},
+     },
+     0, false},
     {"script write-back with a shorter length", 1,
      [](FormRig& rig) {
        rig.view.editors.push_back(Storing(rig.view, Counting(40, 0x01)));
        rig.form.OnScriptButton(form_id::kGroupScript + 2);
-     }},
+     },
+     0, false},
 };
 
 int RegisterWrites(const VirtualMirel& mouse) {
@@ -350,6 +357,54 @@ TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
     EXPECT_EQ(later.mouse.Registers(), stopped.mouse.Registers());
     EXPECT_TRUE(later.files.FileExists(stopped.JournalPath()));
     if (HasFailure()) return;
+  }
+}
+
+// The page's button groups show the functions `mouse` holds for `profile`.
+void ExpectGroupsShowMouse(const FormRig& rig, int profile) {
+  for (int g = 0; g < kButtonGroupCount; ++g) {
+    auto at = [&](int reg) { return rig.mouse.Register(reg); };
+    const int shown = rig.view.listSelection.count(form_id::kGroupLists + g) != 0
+                          ? rig.view.listSelection.at(form_id::kGroupLists + g)
+                          : -1;
+    EXPECT_EQ(shown, DecodeButtonFunction(g, at(FunctionCodeRegister(profile, g)),
+                                          at(ParameterRegister(profile, g, 0)),
+                                          at(ParameterRegister(profile, g, 1)),
+                                          at(ParameterRegister(profile, g, 2)),
+                                          at(ParameterRegister(profile, g, 3))))
+        << "group " << g;
+  }
+}
+
+// A mouse that stops taking the transfer's writes after each of them in
+// turn: the user is told once and the journal stays for the next start.
+// Where the program stays on its page, the cache and the page hold what
+// the mouse now has in every register the write went through, not what
+// was to be written. A mouse that answers nothing more cannot be read
+// back: it is told all the same and keeps its journal.
+TEST_P(InterruptedWriteScenario, AFailedWriteSaysSoAndShowsWhatTheMouseHolds) {
+  const TransferCase& c = GetParam();
+  const FullRun whole = RunWhole(c);
+  for (const bool readable : {true, false}) {
+    for (int stop : StopPoints(whole.writes - c.unjournalledWrites)) {
+      SCOPED_TRACE((readable ? "writes refused after " : "stopped after ") + std::to_string(stop));
+      LoadedRig rig(c);
+      rig.mouse.SetFault(readable ? "refuse-writes-after" : "stop-after-writes", stop);
+      c.run(rig);
+      EXPECT_EQ(rig.view.stopMessages, std::vector<std::wstring>{Text(IDS_SAVE_CONFIG_FAILED)});
+      const auto journal = DecodeWriteJournal(rig.files.contents[rig.JournalPath()]);
+      ASSERT_TRUE(journal);
+      EXPECT_FALSE(rig.form.Busy());
+      if (readable && c.showsMouseAfterFailure) {
+        for (const JournalEntry& e : journal->entries) {
+          const SRegisterEntry& cached = rig.form.Protocol().Entry(e.reg);
+          EXPECT_TRUE(cached.valid && !cached.changed) << e.reg;
+          EXPECT_EQ(cached.value, rig.mouse.Register(e.reg)) << e.reg;
+        }
+        ExpectGroupsShowMouse(rig, c.profile);
+      }
+      if (HasFailure()) return;
+    }
   }
 }
 
