@@ -303,7 +303,7 @@ TEST_P(InterruptedWriteScenario, EveryStopLeavesEachUnitOldNewOrOff) {
 // The mouse as a stopped transfer left it, and its journal, met by a new
 // start of the program that answers the offer with `answer`.
 struct Restart : FormRig {
-  Restart(const LoadedRig& stopped, int answer) {
+  Restart(const FormRig& stopped, int answer) {
     for (int r = 0; r < kRegisterCount; ++r) mouse.SetRegister(r, stopped.mouse.Register(r));
     files = stopped.files;
     view.questionAnswers.push_back(answer);
@@ -465,6 +465,51 @@ TEST(JournalAtStart, AForeignOrBadJournalIsLeftAlone) {
     EXPECT_EQ(restart.files.contents[earlier.JournalPath()], bytes);
     EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
     EXPECT_EQ(restart.form.Page(), 3);
+  }
+}
+
+// A journal of this mouse naming a register no transfer of the program
+// writes is damaged or foreign: nothing of it is written, not even its
+// good entries; it is set aside under another name for inspection, the
+// user is told, and the program loads the mouse as always. The next start
+// finds no journal to refuse again.
+TEST(JournalAtStart, AJournalNamingRegistersNoTransferWritesIsSetAside) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  const MouseIdentity mouse{0x3E71, 0x0A24, 0x0704};
+  const std::vector<JournalEntry> good{{FunctionCodeRegister(1, 1), 2, 1},
+                                       {ParameterRegister(1, 1, 0), 5, 1}};
+  auto with = [&](std::vector<JournalEntry> more) {
+    std::vector<JournalEntry> entries = good;
+    entries.insert(entries.end(), more.begin(), more.end());
+    return WriteJournal{mouse, entries};
+  };
+  std::vector<JournalEntry> everyRegister;
+  for (int r = 0; r < kRegisterCount; ++r) everyRegister.push_back({r, 1, 0});
+  const std::pair<const char*, WriteJournal> cases[] = {
+      {"beyond the register count", with({{0x1FFF, 0, 1}})},
+      {"the identification registers", with({{kIdentificationRegister, 0x6D, 0},
+                                             {kControllerTypeRegister, 0x07, 0}})},
+      {"between the settings", with({{0xA9, 0, 1}})},
+      {"every register", WriteJournal{mouse, everyRegister}},
+  };
+  for (const auto& [name, journal] : cases) {
+    SCOPED_TRACE(name);
+    LoadedRig earlier(kTransfers[0]);
+    const Bytes bytes = EncodeWriteJournal(journal);
+    earlier.files.Put(earlier.JournalPath(), bytes);
+    Restart restart(earlier, 1);
+    EXPECT_TRUE(restart.view.questions.empty());
+    EXPECT_EQ(restart.view.stopMessages, std::vector<std::wstring>{Text(IDS_JOURNAL_REFUSED)});
+    EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
+    EXPECT_EQ(restart.form.Page(), 3);
+    EXPECT_FALSE(restart.files.FileExists(earlier.JournalPath()));
+    const std::wstring refused =
+        restart.form.Folders().DataFolder() + L"\\" + CWriteJournalFile::kRefusedName;
+    EXPECT_EQ(restart.files.contents[refused], bytes);
+
+    Restart next(restart, 1);
+    EXPECT_TRUE(next.view.stopMessages.empty());
+    EXPECT_TRUE(next.view.questions.empty());
   }
 }
 
