@@ -22,8 +22,9 @@ RegisterSet BuildTransferRegisters() {
   RegisterSet set;
   auto add = [&set](int reg) { set.set(static_cast<std::size_t>(reg)); };
   for (int reg : kLoadList) add(reg);
+  const CProfileTable factory = CProfileTable::Factory();
   for (int profile = 0; profile < kProfileCount; ++profile) {
-    for (const ProfileEntry& entry : CProfileTable::Factory().Entries(profile)) add(entry.reg);
+    for (const ProfileEntry& entry : factory.Entries(profile)) add(entry.reg);
     for (int reg : SensitivityExtensionRegisters(profile)) add(reg);
     if (!IsCustomProfile(profile)) continue;
     for (int i = 0; i < kButtonBlockSize; ++i) add(ButtonBlockBase(profile) + i);
