@@ -1,12 +1,15 @@
 // The start-up imports are only libraries Windows always takes from its
-// own folder; the others (common controls, GDI+) are delay-imported
-// (cmake/DelayImports.cmake), and the hook below loads each of them from
-// the system directory at the first call of one of its functions.
+// own folder; the others (windows, drawing, shell, COM, common controls,
+// GDI+) are delay-imported (cmake/DelayImports.cmake), and the hook below
+// loads each of them from the system directory at the first call of one
+// of its functions.
 #include "app/LibrarySearchWin32.h"
 
 #include <windows.h>
 
 #include <delayimp.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -29,9 +32,13 @@ void RestrictLibrarySearch() {
   const auto setDefault = reinterpret_cast<SetDefaultDirectories>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
   if (setDefault == nullptr || !setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32)) SetDllDirectoryW(L"");
-  // The system's own dialogs load msimg32 by name (the themed common
-  // controls of the file dialog), and Wine's loader then looked beside the
-  // program first. Loaded here from the system directory,
-  // it is found already loaded; it stays for the program's life.
-  LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  // System libraries load others by name: the themed common controls of
+  // the file dialog msimg32, Wine's window library version and imm32, its
+  // shell library shlwapi, its GDI+ windowscodecs and propsys; and Wine's
+  // loader then looked beside the program first. Loaded here from the
+  // system directory, each is found already loaded; they stay for the
+  // program's life.
+  for (const wchar_t* name : {L"msimg32.dll", L"version.dll", L"imm32.dll", L"shlwapi.dll",
+                              L"propsys.dll", L"windowscodecs.dll"})
+    LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }

@@ -119,7 +119,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   int SelectProfile(int index, bool skipIfCurrent);
   int SetCurrentProfile(int index);
   void ApplyProfile();
-  void ActivateProfile();
+  // True when the profile was saved and made active.
+  bool SaveAndActivateProfile();
+  bool ActivateProfile();
   void RestoreFactoryProfile();
   int StartFactoryRestore();
   int FactoryRestoreStep();
@@ -223,6 +225,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void FinishLoad();
   void FailLoad();
   void FailSave();
+  // Tells the user that a write failed, the cache holding what the mouse
+  // has in the registers of writeSteps_ as far as it can be read.
+  void ShowWriteFailure();
   void EndTimedWrite(int boxResult);
   bool WriteStepsDirectly();
   // The steps before the transfer position that wrote a register's own value.

@@ -170,6 +170,7 @@ int CMainForm::WriteRegisterListStep() {
   const int count = static_cast<int>(writeSteps_.size());
   if (listPosition_ < count) {
     if (!TakeWriteStep(writeSteps_[static_cast<std::size_t>(listPosition_)])) {
+      ShowWriteFailure();
       view_->CloseBox(2);
       return 0;
     }
@@ -223,13 +224,10 @@ int CMainForm::WriteImportedProfile() {
   BeginModalBox();
   const int result = view_->RunBox(box_kind::kWritingToMouse, L"",
                                    static_cast<int>(transferList_.size()));
-  if (result == 1) {
-    protocol_.SendControl(6, 3, 3);
-    SelectProfile(currentProfile_, false);
-  } else {
-    view_->KillTimer(timer_id::kWriteList);
-    protocol_.SendControl(6, 3, 3);
-  }
+  if (result != 1) view_->KillTimer(timer_id::kWriteList);
+  protocol_.SendControl(6, 3, 3);
+  // After a failed write too: the page shows what the mouse now holds.
+  SelectProfile(currentProfile_, false);
   EndModalBox();
   looksView_->DrawProfileName(true);
   return result == 1 ? 1 : 0;

@@ -68,31 +68,28 @@ void CMainForm::ApplyProfile() {
       profileRegister.valid ? std::optional(static_cast<std::uint8_t>(profileRegister.mouseValue))
                             : std::nullopt,
       ActivatedProfileValue(static_cast<std::uint8_t>(profileRegister.value), currentProfile_)};
-  int count = 0;
-  if (!StartSaveProfile(count)) {
-    activationEntry_.reset();
-    return;
-  }
-  if (count < 15) {
-    ActivateProfile();
-    ShowSensitivity();
-    return;
-  }
-  const int result = view_->RunBox(box_kind::kSaving, L"", count);
-  if (result == 2) {
-    activationEntry_.reset();
-    StopAllTimers();
-    SendControlAfterPause(6, 3, 3);
-    EndModalBox();
-  } else {
-    ActivateProfile();
-  }
+  // An apply that did not get through shows what the mouse now holds.
+  if (!SaveAndActivateProfile()) RefreshButtonGroups();
   ShowSensitivity();
 }
 
+bool CMainForm::SaveAndActivateProfile() {
+  int count = 0;
+  if (!StartSaveProfile(count)) {
+    activationEntry_.reset();
+    return false;
+  }
+  if (count < 15 || view_->RunBox(box_kind::kSaving, L"", count) != 2) return ActivateProfile();
+  activationEntry_.reset();
+  StopAllTimers();
+  SendControlAfterPause(6, 3, 3);
+  EndModalBox();
+  return false;
+}
+
 // After an apply's save, the profile register is the journal's last entry:
-// the journal goes once it is written.
-void CMainForm::ActivateProfile() {
+// the journal goes once it is written. False when that write failed.
+bool CMainForm::ActivateProfile() {
   unsaved_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kApply, false);
   StoreStartupProfileIfChanged();
@@ -101,10 +98,18 @@ void CMainForm::ActivateProfile() {
       protocol_.WriteThrough(kProfileRegister, ActivatedProfileValue(cached, currentProfile_));
   if (activationEntry_) {
     activationEntry_.reset();
-    if (activated) EndJournal();
+    if (activated) {
+      EndJournal();
+    } else {
+      // Saved but not made active: the apply is still to be done.
+      unsaved_[Slot(currentProfile_)] = true;
+      view_->EnableControl(form_id::kApply, true);
+      view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+    }
   }
   clock_->Sleep(kPause);
   protocol_.SendControl(0, 0, 0);
+  return activated != 0;
 }
 
 void CMainForm::RestoreFactoryProfile() {
@@ -123,8 +128,9 @@ void CMainForm::RestoreFactoryProfile() {
   const int result = view_->RunBox(box_kind::kResetting, L"", 8);
   view_->KillTimer(timer_id::kBusyAnimation);
   protocol_.SendControl(6, 3, 3);
+  // After a failed write too: the page shows what the mouse now holds.
+  SelectProfile(currentProfile_, false);
   if (result == 1) {
-    SelectProfile(currentProfile_, false);
     unsaved_[Slot(currentProfile_)] = false;
     view_->EnableControl(form_id::kApply, false);
     view_->EnableControl(form_id::kDone, true);
@@ -167,6 +173,7 @@ int CMainForm::FactoryRestoreStep() {
   const int count = static_cast<int>(writeSteps_.size());
   if (transferPosition_ < count) {
     if (!TakeWriteStep(writeSteps_[static_cast<std::size_t>(transferPosition_)])) {
+      ShowWriteFailure();
       view_->CloseBox(2);
       return 0;
     }

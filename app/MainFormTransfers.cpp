@@ -162,8 +162,24 @@ std::vector<int> CMainForm::AllWriteRegisters() const {
 
 void CMainForm::FailSave() {
   protocol_.SendControl(6, 3, 3);
-  view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+  ShowWriteFailure();
   EndModalBox();
+}
+
+// Switch-offs ahead of a unit's new value leave the mouse, after a write
+// it stopped taking, with what the cache no longer holds: what the mouse
+// now has in the registers the write went through is read back, so that
+// the page shows that and not what was to be written. A mouse that no
+// longer answers leaves the cache as it was; the journal stays either way.
+void CMainForm::ShowWriteFailure() {
+  std::set<int> read;
+  for (const WriteStep& step : writeSteps_) {
+    if (!read.insert(step.reg).second) continue;
+    int value = 0;
+    if (!protocol_.ReadRegister(step.reg, value)) break;
+    protocol_.StoreReadValue(step.reg, value);
+  }
+  view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
 }
 
 // Takes the planned steps at once, 10 ms apart, up to the first that
@@ -200,6 +216,7 @@ int CMainForm::SaveAllChanges(int& count) {
   writeSteps_ = PlanWrites(registers, false);
   if (count < kDirectWriteLimit) {
     const int result = count > 0 && WriteStepsDirectly() ? 1 : 0;
+    if (count > 0 && result == 0) ShowWriteFailure();
     protocol_.SendControl(6, 3, 3);
     protocol_.SendControl(0, 0, 0);
     return result;
@@ -233,7 +250,7 @@ int CMainForm::SaveAllChangesStep() {
   const WriteStep& step = writeSteps_[static_cast<std::size_t>(transferPosition_)];
   if (!TakeWriteStep(step)) {
     protocol_.SendControl(6, 3, 3);
-    view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+    ShowWriteFailure();
     EndTimedWrite(2);
     return 0;
   }
@@ -259,10 +276,9 @@ int CMainForm::StartSaveProfile(int& count) {
   writeSteps_ = PlanWrites(ProfileWriteRegisters(), false);
   if (count < kDirectWriteLimit) {
     if (WriteStepsDirectly()) return 1;
-    // The mouse is still there and the change still pending: say so rather
-    // than leave the user to guess whether it took.
+    // Say so rather than leave the user to guess whether it took.
     protocol_.SendControl(6, 3, 3);
-    view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+    ShowWriteFailure();
     return 0;
   }
   indicatorCursor_ = 0;
@@ -296,7 +312,7 @@ int CMainForm::SaveProfileStep() {
     return 1;
   }
   protocol_.SendControl(6, 3, 3);
-  view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));
+  ShowWriteFailure();
   EndTimedWrite(2);
   return 0;
 }

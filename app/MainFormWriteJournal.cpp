@@ -11,6 +11,7 @@
 #include "config/JournalRecovery.h"
 #include "config/JournalledWrite.h"
 #include "config/RegisterMap.h"
+#include "config/TransferRegisters.h"
 #include "editions/Edition.h"
 
 namespace {
@@ -87,13 +88,20 @@ void CMainForm::EndJournal() {
 // Before the load: a journal of this mouse means its last write was cut
 // off. Yes finishes it, no undoes it, cancel leaves it for the next start;
 // a journal of another mouse or a file that is none stays untouched.
-// A journal naming a register this mouse does not have is none of its
-// writes either: it could never be finished.
+// A journal naming a register no transfer writes, or one this mouse does
+// not have, was not written by the program: none of it is trusted, and it
+// is set aside with a word to the user rather than offered, or left to
+// be found again, at every start.
 void CMainForm::OfferJournalRecovery() {
   const auto journal = journal_.Read();
   if (!journal || journal->mouse != ConnectedMouse()) return;
-  for (const JournalEntry& e : journal->entries)
-    if (e.reg >= protocol_.RegisterCount()) return;
+  for (const JournalEntry& e : journal->entries) {
+    if (e.reg >= protocol_.RegisterCount() || !IsTransferRegister(e.reg)) {
+      journal_.SetAside();
+      view_->ShowStopMessage(Text(IDS_JOURNAL_REFUSED));
+      return;
+    }
+  }
   const int answer = view_->AskYesNoCancel(JournalQuestion(*journal));
   if (answer == 0) return;
   const JournalChoice choice = answer == 1 ? JournalChoice::kFinish : JournalChoice::kUndo;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-std::optional<std::wstring> CWriteJournalFile::Path() const {
+std::optional<std::wstring> CWriteJournalFile::Path(const wchar_t* name) const {
   if (folders_->DataFolder().empty()) return std::nullopt;
-  std::wstring path = folders_->DataFolder() + L"\\" + kFileName;
+  std::wstring path = folders_->DataFolder() + L"\\" + name;
   if (!FitsPathBuffer(path)) return std::nullopt;
   return path;
 }
@@ -18,6 +18,12 @@ bool CWriteJournalFile::Record(const WriteJournal& journal) {
 
 void CWriteJournalFile::Remove() {
   if (const auto path = Path()) files_->RemoveFile(*path);
+}
+
+void CWriteJournalFile::SetAside() {
+  const auto path = Path();
+  const auto refused = Path(kRefusedName);
+  if (path && refused && files_->CopyOver(*path, *refused)) files_->RemoveFile(*path);
 }
 
 std::optional<WriteJournal> CWriteJournalFile::Read() {

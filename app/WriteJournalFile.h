@@ -14,6 +14,8 @@
 class CWriteJournalFile {
  public:
   static constexpr const wchar_t* kFileName = L"WriteJournal.txt";
+  // Where a journal refused as damaged or foreign is kept for inspection.
+  static constexpr const wchar_t* kRefusedName = L"WriteJournal.refused.txt";
 
   // Both must outlive the object.
   CWriteJournalFile(CFileSystem& files, const CDataFolders& folders)
@@ -22,12 +24,15 @@ class CWriteJournalFile {
   // Replaces any journal there was; false when it could not be written.
   bool Record(const WriteJournal& journal);
   void Remove();
+  // Moves the journal to kRefusedName beside it, replacing an earlier
+  // one; left in place when it cannot be copied.
+  void SetAside();
   // The journal left in the data folder; empty when there is none or the
   // file is not one (too large, unreadable, malformed).
   std::optional<WriteJournal> Read();
 
  private:
-  std::optional<std::wstring> Path() const;
+  std::optional<std::wstring> Path(const wchar_t* name = kFileName) const;
 
   CFileSystem* files_;
   const CDataFolders* folders_;

@@ -8,7 +8,9 @@
 # from the system directory alone (app/LibrarySearchWin32.cpp). The
 # common dialogs are delay-imported as well: they import the common
 # controls, which would otherwise be searched for at start, before the
-# program has limited the search.
+# program has limited the search. So are the window, drawing, shell and
+# COM libraries: Wine's own import version and shlwapi by name, which
+# were then searched for beside the program at start.
 #
 # mirel_delay_import(<target> <library>) makes <target>, an interface
 # library to link in place of <library>, from the functions the
@@ -45,3 +47,7 @@ mirel_delay_import(mirel_delay_comctl32 comctl32)
 mirel_delay_import(mirel_delay_gdiplus gdiplus)
 mirel_delay_import(mirel_delay_comdlg32 comdlg32)
 mirel_delay_import(mirel_delay_winmm winmm)
+mirel_delay_import(mirel_delay_user32 user32)
+mirel_delay_import(mirel_delay_gdi32 gdi32)
+mirel_delay_import(mirel_delay_shell32 shell32)
+mirel_delay_import(mirel_delay_ole32 ole32)

@@ -143,5 +143,6 @@ enum TextId : int {
   IDS_JOURNAL_BUTTON,        // one such unit: button {1} of custom profile {0}
   IDS_JOURNAL_MACRO,         // macro {1} (1..6) of custom profile {0}
   IDS_JOURNAL_SCRIPT,        // script {0} (1..6)
+  IDS_JOURNAL_REFUSED,       // the journal names registers no write of the program touches: set aside
   kTextIdCount
 };

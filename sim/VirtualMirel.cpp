@@ -63,8 +63,9 @@ bool VirtualMirel::SetFeature(const std::uint8_t* report, std::size_t length) {
       pendingRead_ = address;
       return true;
     case kWrite:
-      if (address >= kVirtualRegisterCount) return false;
+      if (address >= kVirtualRegisterCount || faults_.writesBeforeRefusal == 0) return false;
       if (faults_.writesBeforeStop) --*faults_.writesBeforeStop;
+      if (faults_.writesBeforeRefusal) --*faults_.writesBeforeRefusal;
       Write(address, report[3]);
       return true;
     case kControl:
@@ -106,6 +107,7 @@ bool VirtualMirel::SetFault(std::string_view name, int count) {
     faults_.writesBeforeStop = count;
     faults_.stopped = false;
   }
+  else if (name == "refuse-writes-after") faults_.writesBeforeRefusal = count;
   else return false;
   return true;
 }

@@ -42,6 +42,10 @@ struct SVirtualFaults {
   // killed) in the middle of a transfer leaves it. Empty: never.
   std::optional<int> writesBeforeStop;
   bool stopped = false;
+  // "refuse-writes-after": N more register writes land; every later one is
+  // refused while reads and control commands are still answered, as a
+  // mouse whose memory stops taking writes. Empty: never.
+  std::optional<int> writesBeforeRefusal;
 };
 
 class VirtualMirel {
@@ -71,7 +75,7 @@ class VirtualMirel {
   void ClearLog();
 
   // Names: "fail-set", "fail-get", "wrong-echo", "wrong-echo-high",
-  // "fail-open", "latency-ms", "stop-after-writes".
+  // "fail-open", "latency-ms", "stop-after-writes", "refuse-writes-after".
   // False for an unknown name or a negative count.
   bool SetFault(std::string_view name, int count);
   SVirtualFaults& Faults() { return faults_; }

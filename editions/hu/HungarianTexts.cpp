@@ -191,6 +191,7 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_JOURNAL_BUTTON, L"{0}. felhasználói profil, {1}. gomb"},
     {IDS_JOURNAL_MACRO, L"{0}. felhasználói profil, {1}. makró"},
     {IDS_JOURNAL_SCRIPT, L"script{0}"},
+    {IDS_JOURNAL_REFUSED, L"Az egér legutóbbi írásának naplója sérült, vagy nem ez a program írta, ezért nem használja fel. WriteJournal.refused.txt néven megtekinthető."},
   }},
 };
 

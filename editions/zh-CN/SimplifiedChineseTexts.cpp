@@ -191,6 +191,7 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_JOURNAL_BUTTON, L"自定义设置档 {0} 的按键 {1}"},
     {IDS_JOURNAL_MACRO, L"自定义设置档 {0} 的宏 {1}"},
     {IDS_JOURNAL_SCRIPT, L"脚本{0}"},
+    {IDS_JOURNAL_REFUSED, L"上次写入鼠标的记录已损坏，或不是本程序所写，因此不予采用。记录已另存为 WriteJournal.refused.txt 以供检查。"},
   }},
 };
 

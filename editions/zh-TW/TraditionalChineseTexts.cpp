@@ -191,6 +191,7 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_JOURNAL_BUTTON, L"自訂設定檔 {0} 的按鍵 {1}"},
     {IDS_JOURNAL_MACRO, L"自訂設定檔 {0} 的巨集 {1}"},
     {IDS_JOURNAL_SCRIPT, L"劇本{0}"},
+    {IDS_JOURNAL_REFUSED, L"上次寫入滑鼠的紀錄已損壞，或不是本程式所寫，因此不予採用。紀錄已另存為 WriteJournal.refused.txt 以供檢查。"},
   }},
 };
 

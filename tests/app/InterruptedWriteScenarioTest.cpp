@@ -16,6 +16,7 @@
 
 #include "app/FormIds.h"
 #include "app/WriteJournalFile.h"
+#include "config/ButtonFunction.h"
 #include "config/ProfileFile.h"
 #include "config/RegisterMap.h"
 #include "config/ScriptMap.h"
@@ -187,6 +188,10 @@ struct TransferCase {
   // Writes after the journalled ones: the done button makes the profile
   // active with one register of its own (an apply journals it).
   int unjournalledWrites = 0;
+  // After a failed write the page shows what the mouse holds. The done
+  // button's save closes the program; an editor's write-back keeps the
+  // edit to write again.
+  bool showsMouseAfterFailure = true;
 };
 
 void PrintTo(const TransferCase& c, std::ostream* out) { *out << c.name; }
@@ -214,7 +219,7 @@ const TransferCase kTransfers[] = {
        rig.view.boxAnswers.push_back(1);
        rig.form.OnDone();
      },
-     1},
+     1, false},
     {"factory restore", 1,
      [](FormRig& rig) {
        rig.view.boxAnswers.push_back(1);
@@ -229,12 +234,14 @@ const TransferCase kTransfers[] = {
      [](FormRig& rig) {
        rig.view.editors.push_back(Storing(rig.view, Counting(20, 0x90)));
        rig.form.OnMacroButton(form_id::kGroupMacro + 1);
-     }},
+     },
+     0, false},
     {"script write-back with a shorter length", 1,
      [](FormRig& rig) {
        rig.view.editors.push_back(Storing(rig.view, Counting(40, 0x01)));
        rig.form.OnScriptButton(form_id::kGroupScript + 2);
-     }},
+     },
+     0, false},
 };
 
 int RegisterWrites(const VirtualMirel& mouse) {
@@ -296,7 +303,7 @@ TEST_P(InterruptedWriteScenario, EveryStopLeavesEachUnitOldNewOrOff) {
 // The mouse as a stopped transfer left it, and its journal, met by a new
 // start of the program that answers the offer with `answer`.
 struct Restart : FormRig {
-  Restart(const LoadedRig& stopped, int answer) {
+  Restart(const FormRig& stopped, int answer) {
     for (int r = 0; r < kRegisterCount; ++r) mouse.SetRegister(r, stopped.mouse.Register(r));
     files = stopped.files;
     view.questionAnswers.push_back(answer);
@@ -350,6 +357,54 @@ TEST_P(InterruptedWriteScenario, JournalFinishesOrUndoesTheCutOffWrite) {
     EXPECT_EQ(later.mouse.Registers(), stopped.mouse.Registers());
     EXPECT_TRUE(later.files.FileExists(stopped.JournalPath()));
     if (HasFailure()) return;
+  }
+}
+
+// The page's button groups show the functions `mouse` holds for `profile`.
+void ExpectGroupsShowMouse(const FormRig& rig, int profile) {
+  for (int g = 0; g < kButtonGroupCount; ++g) {
+    auto at = [&](int reg) { return rig.mouse.Register(reg); };
+    const int shown = rig.view.listSelection.count(form_id::kGroupLists + g) != 0
+                          ? rig.view.listSelection.at(form_id::kGroupLists + g)
+                          : -1;
+    EXPECT_EQ(shown, DecodeButtonFunction(g, at(FunctionCodeRegister(profile, g)),
+                                          at(ParameterRegister(profile, g, 0)),
+                                          at(ParameterRegister(profile, g, 1)),
+                                          at(ParameterRegister(profile, g, 2)),
+                                          at(ParameterRegister(profile, g, 3))))
+        << "group " << g;
+  }
+}
+
+// A mouse that stops taking the transfer's writes after each of them in
+// turn: the user is told once and the journal stays for the next start.
+// Where the program stays on its page, the cache and the page hold what
+// the mouse now has in every register the write went through, not what
+// was to be written. A mouse that answers nothing more cannot be read
+// back: it is told all the same and keeps its journal.
+TEST_P(InterruptedWriteScenario, AFailedWriteSaysSoAndShowsWhatTheMouseHolds) {
+  const TransferCase& c = GetParam();
+  const FullRun whole = RunWhole(c);
+  for (const bool readable : {true, false}) {
+    for (int stop : StopPoints(whole.writes - c.unjournalledWrites)) {
+      SCOPED_TRACE((readable ? "writes refused after " : "stopped after ") + std::to_string(stop));
+      LoadedRig rig(c);
+      rig.mouse.SetFault(readable ? "refuse-writes-after" : "stop-after-writes", stop);
+      c.run(rig);
+      EXPECT_EQ(rig.view.stopMessages, std::vector<std::wstring>{Text(IDS_SAVE_CONFIG_FAILED)});
+      const auto journal = DecodeWriteJournal(rig.files.contents[rig.JournalPath()]);
+      ASSERT_TRUE(journal);
+      EXPECT_FALSE(rig.form.Busy());
+      if (readable && c.showsMouseAfterFailure) {
+        for (const JournalEntry& e : journal->entries) {
+          const SRegisterEntry& cached = rig.form.Protocol().Entry(e.reg);
+          EXPECT_TRUE(cached.valid && !cached.changed) << e.reg;
+          EXPECT_EQ(cached.value, rig.mouse.Register(e.reg)) << e.reg;
+        }
+        ExpectGroupsShowMouse(rig, c.profile);
+      }
+      if (HasFailure()) return;
+    }
   }
 }
 
@@ -410,6 +465,51 @@ TEST(JournalAtStart, AForeignOrBadJournalIsLeftAlone) {
     EXPECT_EQ(restart.files.contents[earlier.JournalPath()], bytes);
     EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
     EXPECT_EQ(restart.form.Page(), 3);
+  }
+}
+
+// A journal of this mouse naming a register no transfer of the program
+// writes is damaged or foreign: nothing of it is written, not even its
+// good entries; it is set aside under another name for inspection, the
+// user is told, and the program loads the mouse as always. The next start
+// finds no journal to refuse again.
+TEST(JournalAtStart, AJournalNamingRegistersNoTransferWritesIsSetAside) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  const MouseIdentity mouse{0x3E71, 0x0A24, 0x0704};
+  const std::vector<JournalEntry> good{{FunctionCodeRegister(1, 1), 2, 1},
+                                       {ParameterRegister(1, 1, 0), 5, 1}};
+  auto with = [&](std::vector<JournalEntry> more) {
+    std::vector<JournalEntry> entries = good;
+    entries.insert(entries.end(), more.begin(), more.end());
+    return WriteJournal{mouse, entries};
+  };
+  std::vector<JournalEntry> everyRegister;
+  for (int r = 0; r < kRegisterCount; ++r) everyRegister.push_back({r, 1, 0});
+  const std::pair<const char*, WriteJournal> cases[] = {
+      {"beyond the register count", with({{0x1FFF, 0, 1}})},
+      {"the identification registers", with({{kIdentificationRegister, 0x6D, 0},
+                                             {kControllerTypeRegister, 0x07, 0}})},
+      {"between the settings", with({{0xA9, 0, 1}})},
+      {"every register", WriteJournal{mouse, everyRegister}},
+  };
+  for (const auto& [name, journal] : cases) {
+    SCOPED_TRACE(name);
+    LoadedRig earlier(kTransfers[0]);
+    const Bytes bytes = EncodeWriteJournal(journal);
+    earlier.files.Put(earlier.JournalPath(), bytes);
+    Restart restart(earlier, 1);
+    EXPECT_TRUE(restart.view.questions.empty());
+    EXPECT_EQ(restart.view.stopMessages, std::vector<std::wstring>{Text(IDS_JOURNAL_REFUSED)});
+    EXPECT_EQ(restart.mouse.Registers(), earlier.mouse.Registers());
+    EXPECT_EQ(restart.form.Page(), 3);
+    EXPECT_FALSE(restart.files.FileExists(earlier.JournalPath()));
+    const std::wstring refused =
+        restart.form.Folders().DataFolder() + L"\\" + CWriteJournalFile::kRefusedName;
+    EXPECT_EQ(restart.files.contents[refused], bytes);
+
+    Restart next(restart, 1);
+    EXPECT_TRUE(next.view.stopMessages.empty());
+    EXPECT_TRUE(next.view.questions.empty());
   }
 }
 

@@ -1,9 +1,11 @@
 // A copy of the real Mirel.exe in a folder where each system library it
-// loads at run time is planted under that library's name (the libraries
-// Windows does not always take from its own folder, and msimg32, which the
-// program no longer uses). The program must start, load its virtual mouse,
-// show the settings page and open the file dialog of the import having
-// run none of the planted code.
+// loads at run time is planted under that library's name: the libraries
+// Windows does not always take from its own folder, msimg32, which the
+// program no longer uses, and those Wine's own libraries load by name
+// (version, imm32 and shlwapi at start, propsys and windowscodecs with
+// GDI+). The program must start, load its virtual mouse, show the
+// settings page and open the file dialog of the import having run none
+// of the planted code.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -24,8 +26,10 @@ constexpr int kImport = 1006;
 constexpr int kFirstTab = 1011;
 // The file-name box of the system's open-file dialog.
 constexpr int kOpenFileName = 1148;
-const wchar_t* const kPlanted[] = {L"msimg32.dll", L"comctl32.dll", L"gdiplus.dll",
-                                   L"comdlg32.dll", L"winmm.dll"};
+const wchar_t* const kPlanted[] = {L"msimg32.dll",  L"comctl32.dll", L"gdiplus.dll",
+                                   L"comdlg32.dll", L"winmm.dll",    L"version.dll",
+                                   L"imm32.dll",    L"shlwapi.dll",  L"propsys.dll",
+                                   L"windowscodecs.dll"};
 
 fs::path Marker(const fs::path& library) { return fs::path(library.wstring() + L".loaded"); }
 

@@ -34,6 +34,23 @@ TEST(VirtualMirel, AnswersAReadOnceWithTheEchoedAddress) {
   EXPECT_NE(answer[3], 0x12);
 }
 
+// A mouse that stops taking writes after two: the third is refused and
+// leaves the register, while reads and control commands are answered.
+TEST(VirtualMirel, RefusesWritesAfterSomeAndStillAnswersReads) {
+  VirtualMirel mouse(0x0704);
+  ASSERT_TRUE(mouse.SetFault("refuse-writes-after", 2));
+  EXPECT_TRUE(Set(mouse, {0x00, 0xDE, 0x10, 0x01, 0x00, 0x00}));
+  EXPECT_TRUE(Set(mouse, {0x00, 0xDE, 0x11, 0x02, 0x00, 0x00}));
+  EXPECT_FALSE(Set(mouse, {0x00, 0xDE, 0x12, 0x03, 0x00, 0x00}));
+  EXPECT_EQ(mouse.Register(0x11), 0x02);
+  EXPECT_EQ(mouse.Register(0x12), FactoryImage(0x0704)[0x12]);
+  EXPECT_TRUE(Set(mouse, {0x00, 0xC4, 6, 3, 3, 0}));
+  ASSERT_TRUE(Set(mouse, {0x00, 0xDF, 0x10, 0x00, 0x00, 0x00}));
+  Bytes answer(6);
+  ASSERT_TRUE(mouse.GetFeature(answer.data(), answer.size()));
+  EXPECT_EQ(answer[2], 0x01);
+}
+
 TEST(VirtualMirel, RefusesMalformedReports) {
   VirtualMirel mouse(0x0704);
   const Bytes refused[] = {
