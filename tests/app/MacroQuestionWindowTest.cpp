@@ -47,7 +47,7 @@ HWND WaitForBoxSaying(DWORD program, const std::wstring& text) {
   return found;
 }
 
-// True while the window's thread is held in a device exchange.
+// True while the window's thread does not answer: held in a device exchange.
 bool Busy(HWND window) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result) == 0;
@@ -167,6 +167,10 @@ TEST_F(MacroQuestionWindowTest, AKeyLeftHeldIsNamedAndBackLeavesTheMouse) {
 
 // The mouse stops answering at the first register written (the macro's
 // write-back); the next macro's button then says the mouse did not answer.
+// Failing reads would not do: the virtual mouse's faults count from the
+// start, where connecting and loading retry each read, so a few are used
+// up there and many leave the program without a mouse. A stopped mouse
+// refuses reads as well as writes.
 TEST_F(MacroQuestionWindowTest, AMacroTheMouseDoesNotGiveIsSaidSo) {
   MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
   ScopedEdition edition(EditionId::TraditionalChinese);
