@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 // Group 4 of profile 1 runs macro 3, whose read the mouse may refuse.
 constexpr int kOtherMacroGroup = 4;
 constexpr DWORD kPaintSettle = 1500;
+// How long a click may take to show on a busy machine before it is taken
+// for lost and given again.
+constexpr auto kClickTakes = 15s;
 
 // The texts of a box's static controls, one after another.
 std::wstring StaticTexts(HWND box) {
@@ -47,6 +50,13 @@ HWND WaitForBoxSaying(DWORD program, const std::wstring& text) {
   return found;
 }
 
+// Answers a standard message box with its OK as the other window tests
+// do: a real click on one of them now and then goes by.
+void Acknowledge(HWND box) {
+  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 60s));
+}
+
 // True while the window's thread does not answer: held in a device exchange.
 bool Busy(HWND window) {
   DWORD_PTR result = 0;
@@ -63,7 +73,9 @@ class MacroQuestionWindowTest : public EditorWindowTest {
   // A click on an edit button of the main form, again while the page just
   // shown lets it go by; the editor.
   HWND ClickToEditor(CTestProcess& program, HWND form, int button) {
-    if (!ClickUntil(GetDlgItem(form, button), [&] { return !Enabled(frame_, kFrameMinimise); })) {
+    // A second click would land on the editor that the first one opens.
+    const auto taken = [&] { return !Enabled(frame_, kFrameMinimise) || Busy(form); };
+    if (!ClickUntil(GetDlgItem(form, button), taken, kClickTakes)) {
       ADD_FAILURE() << "the edit button did not answer; " << DescribeWindows(program.Id());
       return nullptr;
     }
@@ -76,12 +88,13 @@ class MacroQuestionWindowTest : public EditorWindowTest {
     const int rows = RowCount(editor);
     PostMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), WM_KEYDOWN, homeOrEnd, 0);
     return ClickUntil(GetDlgItem(editor, IDC_DELETE_ROWS),
-                      [&] { return RowCount(editor) == rows - 1; });
+                      [&] { return RowCount(editor) == rows - 1; }, kClickTakes);
   }
 
   // OK in the editor; the question's panel that comes after it.
   static HWND OkToQuestion(CTestProcess& program, HWND editor) {
-    if (!ClickUntil(GetDlgItem(editor, IDOK), [&] { return !IsWindow(editor); })) return nullptr;
+    if (!ClickUntil(GetDlgItem(editor, IDOK), [&] { return !IsWindow(editor); }, kClickTakes))
+      return nullptr;
     return WaitForWindowWithControl(program.Id(), IDOK, kLimit);
   }
 
@@ -186,7 +199,7 @@ TEST_F(MacroQuestionWindowTest, AMacroTheMouseDoesNotGiveIsSaidSo) {
   EXPECT_TRUE(ClickUntilGone(panel, GetDlgItem(panel, IDOK)));
   HWND refused = WaitForBoxSaying(program.Id(), Text(IDS_SAVE_CONFIG_FAILED));
   ASSERT_NE(refused, nullptr) << "the write did not fail; " << DescribeWindows(program.Id());
-  EXPECT_TRUE(ClickUntilGone(refused, GetDlgItem(refused, IDOK)));
+  Acknowledge(refused);
   ASSERT_TRUE(BackOnTheForm());
 
   HWND button = GetDlgItem(form_, form_id::kGroupMacro + kOtherMacroGroup);
@@ -196,7 +209,7 @@ TEST_F(MacroQuestionWindowTest, AMacroTheMouseDoesNotGiveIsSaidSo) {
   HWND box = WaitForBoxSaying(program.Id(), notAnswered);
   ASSERT_NE(box, nullptr) << "no word that the mouse did not answer; " << DescribeWindows(program.Id());
   EXPECT_TRUE(SaveWindowScreenshot(box, L"macro-read-failed.bmp"));
-  EXPECT_TRUE(ClickUntilGone(box, GetDlgItem(box, IDOK)));
+  Acknowledge(box);
   EXPECT_EQ(WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 0ms), nullptr);
   ASSERT_TRUE(BackOnTheForm());
   CloseWithoutApplying(program);
