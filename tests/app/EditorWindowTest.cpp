@@ -9,47 +9,24 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "config/RegisterMap.h"
-#include "config/ScriptMap.h"
-#include "sim/FactoryImage.h"
-#include "skin/EditorIds.h"
-#include "tests/app/ProgramWindowTest.h"
+#include "tests/app/EditorWindowTest.h"
 #include "tests/support/RealInputWin32.h"
 #include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kProfile = 1;
-constexpr int kMacroGroup = 1;  // its macro button is 1062: macro 0 of profile 1
-constexpr int kMacroButton = 1061 + kMacroGroup;
-constexpr int kMacroCode = 6;
-constexpr int kMacroBase = 0x900;
-constexpr int kFirstScriptButton = 1067;
 // The file-name box of the system's open and save dialogs.
 constexpr int kFileName = 1148;
 constexpr int k200msPreset = 12;
 constexpr DWORD kPaintSettle = 1500;
-
-// 'A' held for six ticks, its release, 'B' pressed and released.
-const Bytes kMacro = {0x04, 0x01, 0x05, 0x84, 0x05, 0x85};
-
-bool Enabled(HWND window, int id) { return IsWindowEnabled(GetDlgItem(window, id)) != FALSE; }
-
-int RowCount(HWND editor) {
-  return static_cast<int>(SendMessageW(GetDlgItem(editor, IDC_COMMAND_LIST), LVM_GETITEMCOUNT, 0, 0));
-}
 
 // Picks a tick preset as a click on its entry does.
 void ChooseTick(HWND editor, int preset) {
@@ -63,12 +40,8 @@ void ChooseTick(HWND editor, int preset) {
 // editor lets a first click go by.
 bool OpenTicksByClick(HWND editor) {
   HWND ticks = GetDlgItem(editor, IDC_TICK_LIST);
-  const auto open = [&] { return IsWindowVisible(ticks) != FALSE; };
-  for (int attempt = 0; attempt < 5 && !open(); ++attempt) {
-    ClickWindow(GetDlgItem(editor, IDC_TICK_BUTTON));
-    WaitUntil(open, 5s);
-  }
-  return open();
+  return ClickUntil(GetDlgItem(editor, IDC_TICK_BUTTON),
+                    [&] { return IsWindowVisible(ticks) != FALSE; }, 5s);
 }
 
 // Nothing of the program's dark look is white; the system's own scroll
@@ -84,91 +57,15 @@ bool ShowsWhite(HWND window) {
   return false;
 }
 
-Bytes MacroBytes(const RegisterImage& image) {
-  const int length = image[kMacroBase];
-  return Bytes(image.begin() + kMacroBase + 3, image.begin() + kMacroBase + 3 + length);
+// Answers the system's file dialog with `path`.
+void ChooseFile(CTestProcess& program, const std::wstring& path) {
+  HWND chooser = WaitForWindowWithControl(program.Id(), kFileName, 60s);
+  ASSERT_NE(chooser, nullptr);
+  SendMessageW(GetDlgItem(chooser, kFileName), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(path.c_str()));
+  PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, 60s));
 }
-
-class EditorWindowTest : public ProgramWindowTest {
- protected:
-  // The mouse of every test: profile 1's group 1 runs macro 0, groups 2
-  // and 3 run scripts 5 and 6, each 512 bytes long.
-  void SetUp() override {
-    ProgramWindowTest::SetUp();
-    RegisterImage image = FactoryImage(0x0704);
-    image[FunctionCodeRegister(kProfile, kMacroGroup)] = kMacroCode;
-    image[kMacroBase] = static_cast<std::uint8_t>(kMacro.size());
-    image[kMacroBase + 1] = 0x50;
-    image[kMacroBase + 2] = 1;
-    for (std::size_t i = 0; i < kMacro.size(); ++i) image[kMacroBase + 3 + i] = kMacro[i];
-    for (int s : {4, 5}) {
-      const ScriptRegisters& script = kScripts[static_cast<std::size_t>(s)];
-      image[FunctionCodeRegister(kProfile, s - 2)] = static_cast<std::uint8_t>(kFirstScriptCode + s);
-      image[script.lengthLow] = 0x00;
-      image[script.lengthHigh] = 0x02;
-      image[script.delayUnits] = 1;
-      for (int i = 0; i < 512; ++i) image[script.dataStart + i] = 0x04;
-    }
-    PutMouseState(image);
-    before_ = image;
-  }
-
-  // Starts an edition on profile 1; the main form.
-  HWND StartOnProfile(CTestProcess& program) {
-    HWND form = StartOnSettingsPage(program);
-    if (form == nullptr) return nullptr;
-    frame_ = WaitForWindowWithControl(program.Id(), kFrameMinimise, 60s);
-    Click(form, kFirstTab + kProfile);
-    WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kMacroButton)) != FALSE; }, 60s);
-    return form;
-  }
-
-  // Clicks an edit button of the main form; the editor's form once the
-  // mouse's bytes are read and the editor has opened (the form shows
-  // before its opening has switched recording off).
-  HWND OpenEditor(CTestProcess& program, HWND form, int button) {
-    Click(form, button);
-    HWND editor = WaitForWindowWithControl(program.Id(), IDC_COMMAND_LIST, 60s);
-    if (editor == nullptr) return nullptr;
-    WaitUntil([&] { return !Enabled(editor, IDC_STOP_RECORDING); }, 60s);
-    return editor;
-  }
-
-  // Starts the Traditional Chinese edition on profile 1 and opens the
-  // macro editor; null when either does not show.
-  HWND OpenMacroEditor(CTestProcess& program) {
-    HWND form = StartOnProfile(program);
-    return form == nullptr ? nullptr : OpenEditor(program, form, kMacroButton);
-  }
-
-  // The main form is usable again once every box of the edit is gone.
-  ::testing::AssertionResult BackOnTheForm() {
-    if (WaitUntil([&] { return Enabled(frame_, kFrameMinimise); }, 60s)) {
-      return ::testing::AssertionSuccess();
-    }
-    DWORD program = 0;
-    GetWindowThreadProcessId(frame_, &program);
-    return ::testing::AssertionFailure() << "the frame stays disabled; " << DescribeWindows(program);
-  }
-
-  void Close(CTestProcess& program) {
-    PostMessageW(frame_, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(60s), 0u);
-  }
-
-  // Answers the system's file dialog with `path`.
-  void ChooseFile(CTestProcess& program, const std::wstring& path) {
-    HWND chooser = WaitForWindowWithControl(program.Id(), kFileName, 60s);
-    ASSERT_NE(chooser, nullptr);
-    SendMessageW(GetDlgItem(chooser, kFileName), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(path.c_str()));
-    PostMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, 60s));
-  }
-
-  RegisterImage before_{};
-  HWND frame_ = nullptr;
-};
 
 TEST_F(EditorWindowTest, TheMacroButtonOpensTheMousesCommandsInEveryEdition) {
   for (const EditionCase& edition : kEditions) {

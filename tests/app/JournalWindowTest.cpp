@@ -42,18 +42,8 @@ class JournalWindowTest : public ProgramWindowTest {
  protected:
   void SetUp() override {
     ProgramWindowTest::SetUp();
-    dataFolder_ = folder_ + L"\\data";
-    CreateDirectoryW(dataFolder_.c_str(), nullptr);
+    UseOwnDataFolder();
     journalPath_ = dataFolder_ + L"\\WriteJournal.txt";
-    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Path", REG_SZ, dataFolder_.c_str(),
-                    static_cast<DWORD>((dataFolder_.size() + 1) * sizeof(wchar_t)));
-  }
-  void TearDown() override {
-    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Path");
-    DeleteFileW(journalPath_.c_str());
-    for (const wchar_t* sub : {L"\\Images", L"\\Library", L""})
-      RemoveDirectoryW((dataFolder_ + sub).c_str());
-    ProgramWindowTest::TearDown();
   }
 
   // The mouse and the journal as a kill during the write left them.
@@ -70,7 +60,6 @@ class JournalWindowTest : public ProgramWindowTest {
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
 
-  std::wstring dataFolder_;
   std::wstring journalPath_;
 };
 

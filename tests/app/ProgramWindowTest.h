@@ -50,11 +50,26 @@ class ProgramWindowTest : public ::testing::Test {
     RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"AP Startup Profile");
   }
   void TearDown() override {
+    if (!dataFolder_.empty()) {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Path");
+      DeleteFileW((dataFolder_ + L"\\WriteJournal.txt").c_str());
+      for (const wchar_t* sub : {L"\\Images", L"\\Library", L""})
+        RemoveDirectoryW((dataFolder_ + sub).c_str());
+    }
     RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"User Library Path");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Profile #1");
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
     DeleteFileW(statePath_.c_str());
     RemoveDirectoryW(folder_.c_str());
+  }
+
+  // Gives the program a data folder of the test's own, where the journal
+  // of a write cut off stays for the next start; it goes with the test.
+  void UseOwnDataFolder() {
+    dataFolder_ = folder_ + L"\\data";
+    CreateDirectoryW(dataFolder_.c_str(), nullptr);
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirel", L"Path", REG_SZ, dataFolder_.c_str(),
+                    static_cast<DWORD>((dataFolder_.size() + 1) * sizeof(wchar_t)));
   }
 
   // Starts an edition and waits for its settings page in both windows: the
@@ -98,6 +113,7 @@ class ProgramWindowTest : public ::testing::Test {
 
   std::wstring folder_;
   std::wstring statePath_;
+  std::wstring dataFolder_;  // empty: the program's usual one
 };
 
 // What a click on a control of `window` tells it.

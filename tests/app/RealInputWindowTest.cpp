@@ -1,7 +1,8 @@
 // Starts the real Mirel.exe against a virtual mouse and uses it with real
 // input (clicks and keys through SendInput, as the X server passes them
 // to the program under Wine): closing with Alt+F4, a sensitivity value out
-// of range. What the mouse holds afterwards is what the user asked for.
+// of range, a slider dragged, a function chosen from its list. What the
+// mouse holds afterwards is what the user asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,12 +47,8 @@ int Level1XValue(int value) {
 // A click on profile 1's tab, again while the page just shown lets the
 // first one go by, until the profile is open.
 bool OpenProfileOne(HWND form) {
-  const auto open = [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; };
-  for (int attempt = 0; attempt < 10 && !open(); ++attempt) {
-    ClickWindow(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1));
-    WaitUntil(open, 3s);
-  }
-  return open();
+  return ClickUntil(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1),
+                    [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; });
 }
 
 HWND OpenProfileOneXValue(HWND form) {
@@ -102,16 +99,6 @@ void ExpectOneThumb(HWND slider, const char* when) {
   const std::vector<LightRun> runs = BrightRuns(slider);
   ASSERT_EQ(runs.size(), 1u) << when << ": light places " << runs.size();
   EXPECT_LE(runs[0].last - runs[0].first + 1, kThumbWidest) << when;
-}
-
-// Clicks `control` until `done` holds: a click that comes while the form
-// is still placing a page or list is lost.
-bool ClickUntil(HWND control, const std::function<bool()>& done) {
-  for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
-    ClickWindow(control);
-    WaitUntil(done, 5s);
-  }
-  return done();
 }
 
 bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
@@ -244,14 +231,14 @@ TEST_F(RealInputWindowTest, AFunctionListOpensAtTheCurrentFunctionAndTakesAClick
   HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
   const auto open = [&] { return IsWindowVisible(list) != FALSE; };
   const auto row = [&](UINT message) { return static_cast<int>(SendMessageW(list, message, 0, 0)); };
-  ASSERT_TRUE(ClickUntil(title, open));
+  ASSERT_TRUE(ClickUntil(title, open, 5s));
   const int current = row(LB_GETCURSEL);
   ASSERT_NE(current, LB_ERR);
   // Scrolled away from it and closed without a choice.
   for (int turn = 0; turn < 5; ++turn) WheelScreen(CentreOf(list), -1);
   WaitUntil([&] { return row(LB_GETTOPINDEX) > current; }, 5s);
-  ASSERT_TRUE(ClickUntil(title, [&] { return !open(); }));
-  ASSERT_TRUE(ClickUntil(title, open));
+  ASSERT_TRUE(ClickUntil(title, [&] { return !open(); }, 5s));
+  ASSERT_TRUE(ClickUntil(title, open, 5s));
   EXPECT_EQ(row(LB_GETCURSEL), current);
   RECT place{};
   GetWindowRect(list, &place);

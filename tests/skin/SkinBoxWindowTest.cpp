@@ -1,14 +1,17 @@
 // Opens the skinned message box in this process under Wine and checks what
 // a user meets: its shape, its panel 38 pixels lower, the shadow following
-// it, the buttons' sizes and the progress pictures. Screenshots of each
-// kind go to artifacts/.
+// it, the buttons' sizes, the progress pictures and a question that opens
+// with a finding, whole. Screenshots of each kind go to artifacts/.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "editions/Edition.h"
+#include "macro/MacroChecker.h"
 #include "skin/SkinDlgEx.h"
 #include "skin/SkinIds.h"
 #include "skin/MessagePump.h"
+#include "tests/support/TestEdition.h"
 #include "tests/support/WindowsTestSupportWin32.h"
 
 namespace {
@@ -110,6 +113,47 @@ TEST_F(SkinBoxWindowTest, ButtonsTakeOneStateOfTheirStripAndSitWhereTheKindSays)
     EXPECT_EQ(r.top, c.okY);
     EXPECT_EQ(IsWindowVisible(GetDlgItem(panel, IDCANCEL)) != FALSE, c.cancel);
     EXPECT_TRUE(SaveWindowScreenshot(box_.Window(), L"skin-box-" + std::to_wstring(c.kind) + L".bmp"));
+    box_.End(IDCANCEL);
+    Pump(50);
+  }
+}
+
+// The height `text` takes in a static text control, wrapped as it wraps it.
+int WrappedHeight(HWND field, const std::wstring& text) {
+  RECT needed{};
+  GetClientRect(field, &needed);
+  HDC dc = GetDC(field);
+  const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+  DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS);
+  SelectObject(dc, before);
+  ReleaseDC(field, dc);
+  return needed.bottom - needed.top;
+}
+
+// The question before a macro is written opens with the finding worth a
+// second look, if any: in every edition the longest of them and the
+// question stay whole, neither cut short nor hidden below the text field.
+TEST_F(SkinBoxWindowTest, AFindingBeforeTheQuestionShowsWhole) {
+  const FindingKind named[] = {FindingKind::HeldAtEnd, FindingKind::BusyLoop,
+                               FindingKind::JumpInsideCommand, FindingKind::JumpPastEnd};
+  for (EditionId edition : kAllEditions) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    ScopedEdition scoped(edition);
+    std::wstring finding;
+    for (FindingKind kind : named) {
+      const std::wstring text = FindingEditionText({kind, 0, 1, "[Right Shift]"});
+      if (text.size() > finding.size()) finding = text;
+    }
+    const std::wstring text = finding + L"\n\n" + Text(IDS_MACRO_CHANGE_QUESTION);
+    Open(343, text);
+    HWND field = GetDlgItem(box_.Window(), IDC_MESSAGE_TEXT);
+    EXPECT_EQ(WindowTextOf(field), text);
+    RECT shown{};
+    GetClientRect(field, &shown);
+    EXPECT_LE(WrappedHeight(field, text), shown.bottom - shown.top);
+    if (edition == EditionId::Hungarian) {
+      EXPECT_TRUE(SaveWindowScreenshot(box_.Window(), L"skin-box-343-finding.bmp"));
+    }
     box_.End(IDCANCEL);
     Pump(50);
   }

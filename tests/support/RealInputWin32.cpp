@@ -98,12 +98,13 @@ void DragScreen(POINT from, POINT to) {
   Send(inputs);
 }
 
-bool ClickUntilGone(HWND box, HWND button) {
+bool ClickUntil(HWND window, const std::function<bool()>& done,
+                std::chrono::milliseconds perClick) {
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (!IsWindow(box)) return true;
-    ClickWindow(button);
-    if (WaitUntil([&] { return !IsWindow(box); }, std::chrono::seconds(3))) return true;
+    if (done()) return true;
+    ClickWindow(window);
+    if (WaitUntil(done, perClick)) return true;
   }
   return false;
 }
@@ -133,4 +134,8 @@ bool ClickListRow(HWND list, int index) {
   if (rows == 0 || !shown()) return false;
   ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
   return WaitUntil([&] { return IsWindowVisible(list) == FALSE; }, std::chrono::seconds(30));
+}
+
+bool ClickUntilGone(HWND box, HWND button) {
+  return ClickUntil(button, [&] { return !IsWindow(box); });
 }

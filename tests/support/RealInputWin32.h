@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -32,6 +33,11 @@ void HoverWindow(HWND window);
 void DragScreen(POINT from, POINT to);
 // The middle of a window on the screen.
 POINT CentreOf(HWND window);
+// Clicks `window` until `done` holds, waiting up to `perClick` after each
+// click and clicking only while it does not hold yet (a click that comes
+// while a page or box is still being placed is lost); true when it held.
+bool ClickUntil(HWND window, const std::function<bool()>& done,
+                std::chrono::milliseconds perClick = std::chrono::seconds(3));
 // Clicks `button` until `box` goes (a click that comes while a box is still
 // being placed is lost), clicking only while the box is still there; true
 // when it went.
