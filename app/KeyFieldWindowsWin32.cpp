@@ -83,6 +83,9 @@ void CKeyFieldWindows::DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawin
   DrawTextW(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   if (oldFont != nullptr) SelectObject(dc, oldFont);
   tips_.SetText(window, text);
+  // The window text carries the combination for screen readers and for
+  // anything that reads the field from outside.
+  SetWindowTextW(window, text.c_str());
 }
 
 void CKeyFieldWindows::Draw(int field, const KeyFieldDrawing& drawing) {

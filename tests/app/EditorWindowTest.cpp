@@ -153,7 +153,18 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
   EXPECT_EQ((*mouse)[kMacroBase + 1], 0x50);
 }
 
-// The question before work is thrown away, answered yes.
+// A click on `button` of the editor until the question before work is
+// thrown away comes, answered with a real click on `answer`.
+void AnswerByClick(CTestProcess& program, HWND button, int answer, const std::wstring& screenshot) {
+  HWND question = nullptr;
+  ASSERT_TRUE(ClickUntil(button, [&] {
+    return (question = WaitForWindowWithControl(program.Id(), IDYES, 0ms)) != nullptr;
+  })) << "no question; " << DescribeWindows(program.Id());
+  SaveWindowScreenshot(question, screenshot);
+  EXPECT_TRUE(ClickUntilGone(question, GetDlgItem(question, answer))) << DescribeWindows(program.Id());
+}
+
+// The same question, answered yes through a posted click.
 void AnswerYes(CTestProcess& program, const std::wstring& screenshot) {
   HWND question = WaitForWindowWithControl(program.Id(), IDYES, 60s);
   ASSERT_NE(question, nullptr) << "no question; " << DescribeWindows(program.Id());
@@ -162,17 +173,22 @@ void AnswerYes(CTestProcess& program, const std::wstring& screenshot) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 30s)) << DescribeWindows(program.Id());
 }
 
+// Clear-all and cancel ask first, with real clicks: no keeps every row,
+// yes clears them, and cancel answered yes leaves the mouse alone.
 TEST_F(EditorWindowTest, CancelLeavesTheMouseAsItWas) {
   MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
   CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
   HWND editor = OpenMacroEditor(program);
   ASSERT_NE(editor, nullptr);
-  Click(editor, IDC_CLEAR_ALL);
-  AnswerYes(program, L"editor-clear-question.bmp");
+  const int rows = RowCount(editor);
+  ASSERT_GT(rows, 0);
+  HWND clearAll = GetDlgItem(editor, IDC_CLEAR_ALL);
+  AnswerByClick(program, clearAll, IDNO, L"editor-clear-question.bmp");
+  EXPECT_EQ(RowCount(editor), rows);
+  AnswerByClick(program, clearAll, IDYES, L"editor-clear-question.bmp");
   EXPECT_TRUE(WaitUntil([&] { return RowCount(editor) == 0; }, 60s));
   ChooseTick(editor, k200msPreset);
-  Click(editor, IDCANCEL);
-  AnswerYes(program, L"editor-discard-question.bmp");
+  AnswerByClick(program, GetDlgItem(editor, IDCANCEL), IDYES, L"editor-discard-question.bmp");
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 60s));
   EXPECT_TRUE(BackOnTheForm());
   Close(program);

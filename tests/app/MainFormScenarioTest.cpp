@@ -761,6 +761,37 @@ TEST_F(ButtonGroupScenario, KeyboardStartsEmptyAndFocused) {
   EXPECT_EQ(form.KeyFields().FieldState(3).text, L"[LCtrl]+[A]");
 }
 
+// A combination captured anew after an apply is applied too: the second
+// capture starts from the applied one and must reach the mouse whole.
+TEST_F(ButtonGroupScenario, ASecondCaptureAfterAnApplyReachesTheMouse) {
+  Choose(2, 5);
+  const auto capture = [&](std::vector<int> keys) {
+    form.KeyFields().SelectField(2);
+    form.KeyFields().StartNewCombination();
+    for (int vk : keys) form.KeyFields().KeyDown(vk);
+    for (int vk : keys) form.KeyFields().KeyUp(vk);
+  };
+  const auto applied = [&] {
+    form.ApplyProfile();
+    view.RunTransfers();
+    std::array<int, 4> held{};
+    for (int i = 0; i < 4; ++i) held[i] = mouse->Register(ParameterRegister(1, 2, i));
+    return held;
+  };
+  view.keysDown = {0xA2, 0xA0};  // left Control and Shift
+  capture({0x11, 0x10, 0x7B});
+  EXPECT_EQ(applied(), (std::array{0x03, 0x45, 0x00, 0x00}));
+  EXPECT_FALSE(form.Unsaved(1));
+
+  view.keysDown = {0xA2};
+  capture({0x11, 'C'});
+  EXPECT_EQ(form.KeyFields().FieldState(2).text, L"[LCtrl]+[C]");
+  EXPECT_TRUE(form.Unsaved(1));
+  EXPECT_TRUE(view.Enabled(form_id::kApply));
+  EXPECT_EQ(applied(), (std::array{0x01, 0x06, 0x00, 0x00}));
+  EXPECT_FALSE(form.Unsaved(1));
+}
+
 TEST_F(ButtonGroupScenario, ChoosingTheSameFunctionChangesNothing) {
   Choose(0, 1);  // the factory function of group 0: right button
   EXPECT_FALSE(form.ButtonsChanged(1));

@@ -96,8 +96,10 @@ class ProgramWindowTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::optional<RegisterImage> MouseState() const {
-    std::ifstream file(std::filesystem::path(statePath_), std::ios::binary);
+  std::optional<RegisterImage> MouseState() const { return MouseState(statePath_); }
+  // The registers of the virtual mouse kept in the state file `path`.
+  static std::optional<RegisterImage> MouseState(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                     std::istreambuf_iterator<char>());
     std::string reason;

@@ -1,11 +1,13 @@
 // Starts the real Mirel.exe against a virtual mouse and uses it with real
 // input (clicks and keys through SendInput, as the X server passes them
 // to the program under Wine): closing with Alt+F4, a sensitivity value out
-// of range, a slider dragged, a function chosen from its list. What the
+// of range, a slider dragged, a function chosen from its list, a key
+// combination captured twice, one of two mice chosen. What the
 // mouse holds afterwards is what the user asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/FormIds.h"
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
+#include "macro/KeyCodes.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/support/RealInputWin32.h"
 #include "tests/support/ScreenImageWin32.h"
@@ -99,6 +102,23 @@ void ExpectOneThumb(HWND slider, const char* when) {
   const std::vector<LightRun> runs = BrightRuns(slider);
   ASSERT_EQ(runs.size(), 1u) << when << ": light places " << runs.size();
   EXPECT_LE(runs[0].last - runs[0].first + 1, kThumbWidest) << when;
+}
+
+// Opens group `group`'s function list with clicks on its title and clicks
+// row `row`; true when the list closed on that choice.
+bool ChooseFunction(HWND form, int group, int row) {
+  HWND list = GetDlgItem(form, form_id::kGroupLists + group);
+  return ClickUntil(GetDlgItem(form, form_id::kGroupTitles + group),
+                    [&] { return IsWindowVisible(list) != FALSE; }, 5s) &&
+         ClickListRow(list, row);
+}
+
+// The window of the program's thread that has the keyboard focus.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
 }
 
 bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
@@ -253,6 +273,114 @@ TEST_F(RealInputWindowTest, AFunctionListOpensAtTheCurrentFunctionAndTakesAClick
   const std::optional<RegisterImage> mouse = MouseState();
   ASSERT_TRUE(mouse.has_value());
   EXPECT_EQ((*mouse)[FunctionCodeRegister(1, kGroup)], 1);
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x01);  // the left button, not the middle
+}
+
+// The four parameter registers of profile 1's group 2 as the mouse holds
+// them now.
+std::array<int, 4> KeysOnTheMouse(const std::optional<RegisterImage>& mouse) {
+  std::array<int, 4> held{-1, -1, -1, -1};
+  if (!mouse) return held;
+  for (int i = 0; i < 4; ++i) held[i] = (*mouse)[ParameterRegister(1, 2, i)];
+  return held;
+}
+
+// A combination captured, applied, captured anew in the same field and
+// applied again: each apply writes what the field shows.
+TEST_F(RealInputWindowTest, AKeyCombinationCapturedTwiceReachesTheMouseEachTime) {
+  constexpr int kGroup = 2;
+  constexpr int kKeyboardRow = 5;
+  // A journal left by an apply cut short would stay with the test.
+  UseOwnDataFolder();
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND field = GetDlgItem(form, form_id::kGroupKeyField + kGroup);
+  HWND apply = GetDlgItem(form, form_id::kApply);
+  ASSERT_TRUE(ChooseFunction(form, kGroup, kKeyboardRow));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(field) != FALSE; }, 10s));
+
+  struct Capture {
+    std::initializer_list<WORD> keys;
+    const wchar_t* shown;
+    std::array<int, 4> stored;  // modifier bits, then the key codes
+  };
+  const Capture captures[] = {
+      {{VK_CONTROL, VK_SHIFT, VK_F12},
+       L"[LCtrl]+[LShift]+[F12]",
+       {0x03, VirtualKeyToKeyCode(VK_F12), 0, 0}},
+      {{VK_CONTROL, 'C'}, L"[LCtrl]+[C]", {0x01, VirtualKeyToKeyCode('C'), 0, 0}},
+  };
+  // A click on the field begins a new combination: again after a chord
+  // that came while the focus was still moving and was taken in part.
+  const auto captured = [&](const Capture& capture) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      ClickWindow(field);
+      if (!WaitUntil([&] { return FocusOf(form) == field; }, 10s)) continue;
+      PressKeys(capture.keys);
+      if (WaitUntil([&] { return EditText(field) == capture.shown; }, 10s)) return true;
+    }
+    return false;
+  };
+  for (const Capture& capture : captures) {
+    EXPECT_TRUE(captured(capture)) << "the field shows " << ::testing::PrintToString(EditText(field));
+    EXPECT_TRUE(IsWindowEnabled(apply));
+    const bool written = ClickUntil(
+        apply, [&] { return KeysOnTheMouse(MouseState()) == capture.stored; }, 5s);
+    EXPECT_TRUE(written) << "the mouse holds " << ::testing::PrintToString(KeysOnTheMouse(MouseState()));
+    SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"real-input-key-field.bmp");
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) == FALSE; }, 10s));
+  }
+  ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
+  EXPECT_EQ(program.WaitForExit(30s), 0u) << DescribeWindows(program.Id());
+}
+
+// Two mice: the chooser's entries tell them apart, a real click picks the
+// second, and a change applied reaches that mouse and not the first.
+TEST_F(RealInputWindowTest, TheSecondOfTwoMiceIsChosenByClickAndTakesTheChange) {
+  constexpr int kDeviceCombo = 1000;
+  constexpr int kGroup = 1;
+  constexpr int kLeftButtonRow = 0;
+  const std::wstring second = folder_ + L"\\second.state";
+  SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_SECOND", second.c_str());
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_SECOND", nullptr);
+  HWND chooser = WaitForWindowWithControl(program.Id(), kDeviceCombo, 60s);
+  ASSERT_NE(chooser, nullptr) << DescribeWindows(program.Id());
+  HWND combo = GetDlgItem(chooser, kDeviceCombo);
+  ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 2);
+  std::array<std::wstring, 2> entries;
+  for (int n = 0; n < 2; ++n) {
+    wchar_t text[256] = L"";
+    SendMessageW(combo, CB_GETLBTEXT, n, reinterpret_cast<LPARAM>(text));
+    entries[n] = text;
+  }
+  EXPECT_NE(entries[0], entries[1]);
+
+  const auto dropped = [&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+  ASSERT_TRUE(ClickUntil(combo, dropped, 5s));
+  RECT place{};
+  GetWindowRect(combo, &place);
+  const int rowHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  ClickScreen({(place.left + place.right) / 2, place.bottom + rowHeight * 3 / 2});
+  ASSERT_TRUE(WaitUntil([&] { return !dropped(); }, 10s));
+  ASSERT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+  const std::optional<RegisterImage> firstBefore = MouseState();
+  ASSERT_TRUE(ClickUntilGone(chooser, GetDlgItem(chooser, IDOK)));
+
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  ASSERT_TRUE(ChooseFunction(form, kGroup, kLeftButtonRow));
+  ApplyAtTheQuestion(program);
+  ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
+  const std::optional<RegisterImage> chosen = MouseState(second);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ((*chosen)[FunctionCodeRegister(1, kGroup)], 1);
+  EXPECT_EQ((*chosen)[ParameterRegister(1, kGroup, 0)], 0x01);
+  EXPECT_EQ(MouseState(), firstBefore);
+  DeleteFileW(second.c_str());
 }
 
 }  // namespace
