@@ -88,8 +88,7 @@ void CSkinMainForm::ShowPage(int page) {
     SetWindowPos(Window(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
-  CRegion region = RegionFromPicture(shape);
-  if (region) SetWindowRgn(Window(), region.Release(), TRUE);
+  SetShape(RegionFromPicture(shape));
   for (const auto& [id, wanted] : wanted_) ApplyVisibility(id);
   InvalidateRect(Window(), nullptr, TRUE);
   // Both windows show the new page at once. Left to the message loop, each

@@ -52,6 +52,7 @@ BOOL CMainFrameDlgEx::OnInitDialog() {
     RECT rect;
     GetWindowRect(Window(), &rect);
     content_->FollowTo(POINT{rect.left, rect.top});
+    content_->LeaveTopTo(kDragStrip);
   }
   return result;
 }

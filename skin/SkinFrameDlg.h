@@ -14,6 +14,12 @@ class CSkinFrameDlg : public CBaseDialog {
 
   // Moves to the top-left corner of the background window it sits on.
   void FollowTo(POINT topLeft);
+  // Leaves its top `height` pixels to the window below, whatever shape
+  // it takes later: the background window's drag strip and title buttons.
+  void LeaveTopTo(int height);
+  // Takes `shape` (window coordinates) less the strip left to the window
+  // below; nothing when `shape` is empty.
+  void SetShape(CRegion shape);
 
  protected:
   BOOL OnInitDialog() override;
@@ -21,6 +27,7 @@ class CSkinFrameDlg : public CBaseDialog {
 
  private:
   int pictureId_;
+  int leftTop_ = 0;
   CBrush green_{CreateSolidBrush(kKeyColour)};
   CTemplateLayout layout_;
 };

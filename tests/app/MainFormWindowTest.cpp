@@ -284,9 +284,13 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   EXPECT_EQ(WindowTextOf(GetDlgItem(box, kBoxFolderText)), shownFolder);
   Sleep(kPaintSettle);
   EXPECT_TRUE(SaveWindowScreenshot(box, L"export-box.bmp"));
-  // The pointer over the folder shows it whole.
-  HoverWindow(GetDlgItem(box, kBoxFolderText));
-  const std::vector<HWND> tips = WaitForWindows(program.Id(), L"tooltips_class32", 30s);
+  // The pointer over the folder shows it whole; a pointer that came while
+  // the box was still being placed rests there again.
+  std::vector<HWND> tips;
+  for (int attempt = 0; attempt < 3 && tips.empty(); ++attempt) {
+    HoverWindow(GetDlgItem(box, kBoxFolderText));
+    tips = WaitForWindows(program.Id(), L"tooltips_class32", 10s);
+  }
   EXPECT_FALSE(tips.empty()) << DescribeWindows(program.Id());
   if (!tips.empty()) SaveWindowScreenshot(tips.front(), L"export-box-folder-tip.bmp");
   SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"sniper"));

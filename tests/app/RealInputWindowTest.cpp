@@ -2,8 +2,8 @@
 // input (clicks and keys through SendInput, as the X server passes them
 // to the program under Wine): closing with Alt+F4, a sensitivity value out
 // of range, a slider dragged, a function chosen from its list, a key
-// combination captured twice, one of two mice chosen. What the
-// mouse holds afterwards is what the user asked for.
+// combination captured twice, one of two mice chosen, the frame's title
+// buttons. What the mouse holds afterwards is what the user asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -381,6 +381,22 @@ TEST_F(RealInputWindowTest, TheSecondOfTwoMiceIsChosenByClickAndTakesTheChange) 
   EXPECT_EQ((*chosen)[ParameterRegister(1, kGroup, 0)], 0x01);
   EXPECT_EQ(MouseState(), firstBefore);
   DeleteFileW(second.c_str());
+}
+
+// The frame's close button, clicked where the form lies over the frame,
+// ends the program; so does its minimise button minimise it.
+TEST_F(RealInputWindowTest, TheFramesTitleButtonsTakeRealClicks) {
+  constexpr int kFrameClose = IDCANCEL;
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  ASSERT_NE(StartOnSettingsPage(program), nullptr);
+  HWND frame = WaitForWindowWithControl(program.Id(), kFrameMinimise, 30s);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(ClickUntil(GetDlgItem(frame, kFrameMinimise), [&] { return IsIconic(frame) != FALSE; }));
+  ShowWindow(frame, SW_RESTORE);
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(frame) == FALSE; }, 10s));
+  EXPECT_TRUE(ClickUntil(GetDlgItem(frame, kFrameClose), [&] { return Ended(program); }))
+      << DescribeWindows(program.Id());
+  EXPECT_EQ(program.WaitForExit(30s), 0u);
 }
 
 }  // namespace
