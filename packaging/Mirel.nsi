@@ -170,12 +170,16 @@ Function un.DeleteUninstaller
 FunctionEnd
 
 ; The data folder is the one the program uses: the settings' "Path" value,
-; else Mirel in the user's documents. Only the program's own Images and
-; Library folders in it are removed; the folder itself only when that
-; leaves it empty, as a folder the user chose may hold other things.
+; else Mirel in the user's documents, as also when the program refused
+; "Path" (one climbing out with "..", or one it could not write) and noted
+; it as "Refused Path". Only the program's own Images and Library folders
+; in it are removed; the folder itself only when that leaves it empty, as
+; a folder the user chose may hold other things.
 Section /o "un.$(MirelUserDataSection)" UserData
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "Path"
+  ReadRegStr $1 HKCU "${SETTINGS_KEY}" "Refused Path"
   ${If} $0 == ""
+  ${OrIf} $0 == $1
     StrCpy $0 "$DOCUMENTS\Mirel"
   ${EndIf}
   RMDir /r "$0\Images"

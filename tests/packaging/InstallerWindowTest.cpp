@@ -184,6 +184,7 @@ class InstallerWindowTest : public ::testing::Test {
     // A test that stopped half-way leaves no installation behind.
     if (fs::exists(Uninstaller())) RunToEnd(Uninstaller(), L"/S");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Path");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Refused Path");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kMarkerValue);
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
     RemoveProfileFileAssociation();
@@ -373,6 +374,25 @@ TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
   EXPECT_FALSE(fs::exists(dataFolder_ / L"Images"));
   EXPECT_FALSE(fs::exists(dataFolder_ / L"Library"));
   EXPECT_TRUE(fs::exists(dataFolder_ / L"notes.txt"));
+}
+
+// A "Path" the program refused and noted (here one climbing out of the
+// folder it names with "..") is not the data folder: the user data it
+// would reach stays, as the program never used it.
+TEST_F(InstallerWindowTest, RemovingTheUserDataLeavesARefusedPathAlone) {
+  const EditionCase* edition = FirstBuiltEdition();
+  ASSERT_NE(edition, nullptr);
+  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
+  fs::create_directories(dataFolder_ / L"inner");
+  fs::create_directories(dataFolder_ / L"Library");
+  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
+  const std::wstring climbing = (dataFolder_ / L"inner").wstring() + L"\\..";
+  SetUserString(kSettingsKey, L"Path", climbing);
+  SetUserString(kSettingsKey, L"Refused Path", climbing);
+
+  EXPECT_EQ(RunToEnd(Uninstaller(), L"/S /REMOVEUSERDATA"), 0u);
+  EXPECT_TRUE(NothingInstalledLeft());
+  EXPECT_TRUE(fs::exists(dataFolder_ / L"Library" / L"game.pof"));
 }
 
 }  // namespace
