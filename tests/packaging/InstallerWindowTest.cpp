@@ -201,6 +201,10 @@ class InstallerWindowTest : public ::testing::Test {
     return RunToEnd(installer, L"/S") == 0 && fs::exists(Installed(L"Mirel.exe"));
   }
 
+  // Installs the first edition built, with the program's folders in the
+  // data folder, a profile in its Library, and a file of the user's own.
+  void InstallWithUserData();
+
   // Success, or what the uninstall left behind.
   ::testing::AssertionResult NothingInstalledLeft() const {
     std::wstring left;
@@ -227,6 +231,16 @@ const EditionCase* FirstBuiltEdition() {
     if (!PathFromEnvironment(edition.installerVariable).empty()) return &edition;
   }
   return nullptr;
+}
+
+void InstallerWindowTest::InstallWithUserData() {
+  const EditionCase* edition = FirstBuiltEdition();
+  ASSERT_NE(edition, nullptr);
+  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
+  fs::create_directories(dataFolder_ / L"Images");
+  fs::create_directories(dataFolder_ / L"Library");
+  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
+  std::ofstream(dataFolder_ / L"notes.txt") << "the user's own";
 }
 
 TEST_F(InstallerWindowTest, EveryInstallerFitsItsBudget) {
@@ -360,13 +374,8 @@ TEST_F(InstallerWindowTest, AnAssociationTakenOverByAnotherInstallationStays) {
 // Asked to, the uninstall removes the settings and the program's own
 // folders in the data folder, but nothing else the user keeps there.
 TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
-  const EditionCase* edition = FirstBuiltEdition();
-  ASSERT_NE(edition, nullptr);
-  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
-  fs::create_directories(dataFolder_ / L"Images");
-  fs::create_directories(dataFolder_ / L"Library");
-  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
-  std::ofstream(dataFolder_ / L"notes.txt") << "the user's own";
+  InstallWithUserData();
+  if (HasFatalFailure()) return;
 
   EXPECT_EQ(RunToEnd(Uninstaller(), L"/S /REMOVEUSERDATA"), 0u);
   EXPECT_TRUE(NothingInstalledLeft());
@@ -380,12 +389,9 @@ TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
 // folder it names with "..") is not the data folder: the user data it
 // would reach stays, as the program never used it.
 TEST_F(InstallerWindowTest, RemovingTheUserDataLeavesARefusedPathAlone) {
-  const EditionCase* edition = FirstBuiltEdition();
-  ASSERT_NE(edition, nullptr);
-  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
+  InstallWithUserData();
+  if (HasFatalFailure()) return;
   fs::create_directories(dataFolder_ / L"inner");
-  fs::create_directories(dataFolder_ / L"Library");
-  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
   const std::wstring climbing = (dataFolder_ / L"inner").wstring() + L"\\..";
   SetUserString(kSettingsKey, L"Path", climbing);
   SetUserString(kSettingsKey, L"Refused Path", climbing);
@@ -393,6 +399,7 @@ TEST_F(InstallerWindowTest, RemovingTheUserDataLeavesARefusedPathAlone) {
   EXPECT_EQ(RunToEnd(Uninstaller(), L"/S /REMOVEUSERDATA"), 0u);
   EXPECT_TRUE(NothingInstalledLeft());
   EXPECT_TRUE(fs::exists(dataFolder_ / L"Library" / L"game.pof"));
+  EXPECT_TRUE(fs::exists(dataFolder_ / L"Images"));
 }
 
 }  // namespace
