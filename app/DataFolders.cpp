@@ -1,8 +1,11 @@
 #include "app/DataFolders.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr const wchar_t* kPathValue = L"Path";
+constexpr const wchar_t* kRefusedPathValue = L"Refused Path";
 constexpr const wchar_t* kImages = L"\\Images";
 constexpr const wchar_t* kLibrary = L"\\Library";  // the longer of the two
 constexpr const wchar_t* kOwnFolder = L"\\Mirel";
@@ -27,15 +30,36 @@ bool IsFullPath(const std::wstring& folder) {
   return drive || share;
 }
 
+// A segment of only dots and spaces: ".." climbs out of the folder named
+// before it (to the drive's root, "E:\Mouse\..\.."), and the system drops
+// trailing dots and spaces, so "..." and ". ." can do the same.
+bool HasDotSegment(const std::wstring& folder) {
+  std::size_t start = 0;
+  while (start <= folder.size()) {
+    std::size_t end = start;
+    while (end < folder.size() && !IsSeparator(folder[end])) ++end;
+    const std::wstring_view segment(folder.data() + start, end - start);
+    if (!segment.empty() && segment.find_first_not_of(L". ") == std::wstring_view::npos) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::optional<std::wstring> CDataFolders::ConfiguredFolder(CRegistryStore& registry) const {
+// One character more than a path buffer holds tells a value that fits
+// from one that was shortened.
+std::optional<std::wstring> CDataFolders::ConfiguredPath(CRegistryStore& registry) {
   std::wstring folder;
-  // One character more than a path buffer holds tells a value that fits
-  // from one that was shortened.
   if (!registry.GetString(kPathValue, folder, kPathCapacity + 1)) return std::nullopt;
-  if (!IsFullPath(folder) || !SubfoldersFit(folder)) return std::nullopt;
   return folder;
+}
+
+// Usable when it names one folder for good and its subfolders can be made
+// there (or are there already): the user can write it.
+bool CDataFolders::UsableFolder(const std::wstring& folder, CFileSystem& files) {
+  return IsFullPath(folder) && SubfoldersFit(folder) && !HasDotSegment(folder) &&
+         files.CreateFolder(folder + kImages) && files.CreateFolder(folder + kLibrary);
 }
 
 std::optional<std::wstring> CDataFolders::FallbackFolder(CFileSystem& files, CShell& shell) {
@@ -47,15 +71,32 @@ std::optional<std::wstring> CDataFolders::FallbackFolder(CFileSystem& files, CSh
   return folder;
 }
 
+// A refused "Path" is kept beside it as "Refused Path", so that whoever
+// looks at the settings sees why the folders are in the documents; the
+// note goes again once "Path" is usable or gone.
 void CDataFolders::SetupDataFolders(CRegistryStore& registry, CFileSystem& files, CShell& shell) {
-  std::optional<std::wstring> folder = ConfiguredFolder(registry);
-  if (!folder) folder = FallbackFolder(files, shell);
-  if (!folder) return;
-  data_ = *folder;
-  images_ = data_ + kImages;
-  library_ = data_ + kLibrary;
+  const std::optional<std::wstring> configured = ConfiguredPath(registry);
+  if (configured && UsableFolder(*configured, files)) {
+    registry.DeleteValue(kRefusedPathValue);
+    Use(*configured);
+    return;
+  }
+  if (configured) {
+    registry.SetString(kRefusedPathValue, *configured);
+  } else {
+    registry.DeleteValue(kRefusedPathValue);
+  }
+  const std::optional<std::wstring> fallback = FallbackFolder(files, shell);
+  if (!fallback) return;
+  Use(*fallback);
   files.CreateFolder(images_);
   files.CreateFolder(library_);
+}
+
+void CDataFolders::Use(const std::wstring& folder) {
+  data_ = folder;
+  images_ = data_ + kImages;
+  library_ = data_ + kLibrary;
 }
 
 std::optional<std::wstring> CDataFolders::ImagePath(const std::wstring& fileName) const {

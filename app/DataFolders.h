@@ -16,9 +16,11 @@ inline constexpr std::size_t kPathCapacity = 1024;
 
 class CDataFolders {
  public:
-  // A "Path" value that is not a full path (an empty one included), or too
-  // long for its subfolders to fit a path buffer, is refused like a missing
-  // one: it would name another folder than the one meant.
+  // A "Path" value that is not a full path (an empty one included), too
+  // long for its subfolders to fit a path buffer, with a ".." segment, or
+  // where the subfolders cannot be made, is refused like a missing one,
+  // and noted in the settings: it would name another folder than the one
+  // meant, or one the user cannot write.
   // When the documents folder is unknown too, no folder is set or created.
   void SetupDataFolders(CRegistryStore& registry, CFileSystem& files, CShell& shell);
 
@@ -32,8 +34,10 @@ class CDataFolders {
   std::optional<std::wstring> ImagePath(const std::wstring& fileName) const;
 
  private:
-  std::optional<std::wstring> ConfiguredFolder(CRegistryStore& registry) const;
+  static std::optional<std::wstring> ConfiguredPath(CRegistryStore& registry);
+  static bool UsableFolder(const std::wstring& folder, CFileSystem& files);
   static std::optional<std::wstring> FallbackFolder(CFileSystem& files, CShell& shell);
+  void Use(const std::wstring& folder);
 
   std::wstring data_;
   std::wstring images_;

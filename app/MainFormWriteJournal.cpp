@@ -16,6 +16,12 @@
 
 namespace {
 
+// The most old values read before a write: about 2 s at the paced 10 ms a
+// transfer, as long as the user should wait without a box. A full profile
+// would take 2,864 reads (its six macros and six scripts, 29 s); what is
+// left unread an undo switches off, and its question names.
+constexpr int kPastReadBudget = 200;
+
 // `text` with {0} and {1} replaced by the numbers.
 std::wstring Filled(const wchar_t* text, int first, int second) {
   std::wstring filled = text;
@@ -46,7 +52,8 @@ std::vector<WriteStep> CMainForm::PlanWrites(const std::vector<int>& registers,
   std::vector<int> held;
   for (int reg : registers)
     if (reg >= 0 && reg < CIcGM06Vx::kRegisterSpace) held.push_back(reg);
-  LearnPast(held, Cache(), [this](int reg) { return protocol_.LearnMouseValue(reg) == 1; });
+  LearnPast(held, Cache(), [this](int reg) { return protocol_.LearnMouseValue(reg) == 1; },
+            kPastReadBudget);
   return PlanWriteSteps(held, Cache(), keepUnchanged);
 }
 

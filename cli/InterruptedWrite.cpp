@@ -8,6 +8,7 @@
 #include "cli/FileAccess.h"
 #include "config/JournalRecovery.h"
 #include "config/RegisterMap.h"
+#include "config/TransferRegisters.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -41,13 +42,25 @@ std::optional<fs::path> StateFolder() {
   return std::nullopt;
 }
 
-std::optional<WriteJournal> JournalOf(CMouseSession& session) {
+// A journal naming a register no write of ours goes through, or one this
+// mouse does not have, was not written by mirelctl or the program: none of
+// it is trusted. It is set aside under another name, with a word, rather
+// than written or found again at every run.
+std::optional<WriteJournal> JournalOf(CMouseSession& session, std::ostream& err) {
   const auto& path = session.JournalPath();
   if (!path || !FileExists(*path)) return std::nullopt;
   const auto journal = DecodeWriteJournal(ReadFileBytes(*path, kMaxJournalBytes));
   if (!journal || journal->mouse != session.Identity()) return std::nullopt;
-  for (const JournalEntry& e : journal->entries)
-    if (e.reg >= session.Protocol().RegisterCount()) return std::nullopt;
+  for (const JournalEntry& e : journal->entries) {
+    if (e.reg < session.Protocol().RegisterCount() && IsTransferRegister(e.reg)) continue;
+    const std::string refused = *path + ".refused";
+    std::error_code error;
+    fs::rename(*path, refused, error);
+    err << "mirelctl: the write journal " << *path
+        << " names registers no write changes; nothing of it was written"
+        << (error ? "" : ", and it was set aside as " + refused) << "\n";
+    return std::nullopt;
+  }
   return journal;
 }
 
@@ -95,7 +108,7 @@ std::optional<std::string> JournalPathOf(const SCliArguments& arguments) {
 
 void SettleInterruptedWrite(CMouseSession& session, const SCliArguments& arguments,
                             std::ostream& err) {
-  const auto journal = JournalOf(session);
+  const auto journal = JournalOf(session, err);
   if (!journal) return;
   std::optional<JournalChoice> choice;
   if (arguments.finish) choice = JournalChoice::kFinish;

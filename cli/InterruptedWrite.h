@@ -20,8 +20,9 @@ std::optional<std::string> JournalPathOf(const SCliArguments& arguments);
 
 // With a journal of the opened mouse: finishes it (--finish), undoes it
 // (--undo) or, on a terminal, asks which; otherwise throws CliFailure
-// (device) saying how to settle it. A journal of another mouse, or one
-// naming registers this mouse does not have, is left alone. `err` gets
-// what was done, and which units an undo had to switch off.
+// (device) saying how to settle it. A journal of another mouse is left
+// alone; one naming registers no write changes, or that this mouse does
+// not have, is set aside as <journal>.refused, unwritten. `err` gets what
+// was done, and which units an undo had to switch off.
 void SettleInterruptedWrite(CMouseSession& session, const SCliArguments& arguments,
                             std::ostream& err);

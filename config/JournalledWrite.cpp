@@ -1,7 +1,10 @@
 #include "config/JournalledWrite.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "config/UnitPast.h"
 
@@ -25,10 +28,33 @@ void AddUnitSwitches(std::vector<JournalEntry>& entries, const CacheView& cache)
   }
 }
 
+// The registers still to be read, by unit: each unit's are read all or
+// not at all, the smallest units first, so that a budget too small for
+// all keeps as many units as it can.
+void LearnUnits(std::map<int, std::vector<int>> byUnit, const std::function<bool(int)>& learn,
+                std::optional<int> budget) {
+  std::vector<std::vector<int>> units;
+  for (auto& [unit, registers] : byUnit) units.push_back(std::move(registers));
+  std::stable_sort(units.begin(), units.end(),
+                   [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  for (const std::vector<int>& registers : units) {
+    const int cost = static_cast<int>(registers.size());
+    if (budget && cost > *budget) continue;
+    if (budget) *budget -= cost;
+    for (int reg : registers)
+      if (!learn(reg)) return;
+  }
+}
+
 }  // namespace
 
 void LearnPast(std::span<const int> registers, const CacheView& cache,
-               const std::function<bool(int)>& learn) {
+               const std::function<bool(int)>& learnOne, std::optional<int> budget) {
+  int reads = 0;
+  const std::function<bool(int)> learn = [&](int reg) {
+    ++reads;
+    return learnOne(reg);
+  };
   std::vector<int> unknown;
   std::set<int> switches;
   for (int reg : registers) {
@@ -45,10 +71,18 @@ void LearnPast(std::span<const int> registers, const CacheView& cache,
     if (!r.valid) return std::nullopt;
     return r.mouseValue;
   };
+  std::map<int, std::vector<int>> byUnit;
   for (int reg : unknown) {
     const auto played = PlayedInPast(reg, past);
-    if (played && *played && !cache(reg).valid && !learn(reg)) return;
+    if (!played || !*played || cache(reg).valid) continue;
+    if (const auto unit = UnitOfRegister(reg)) {
+      byUnit[unit->id].push_back(reg);
+    } else if (!learn(reg)) {
+      return;
+    }
   }
+  if (budget) *budget -= reads;
+  LearnUnits(std::move(byUnit), learn, budget);
 }
 
 std::vector<WriteStep> PlanWriteSteps(std::span<const int> registers, const CacheView& cache,

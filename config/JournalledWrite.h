@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,12 @@ using CacheView = std::function<CachedRegister(int reg)>;
 // does not hold: first the switches of their units, then what those
 // switches say the units played. The first read that fails (`learn`
 // false) ends the reading: what is still unknown stays so.
+// With a `budget`, the reads stay within that many: after the switches
+// and the registers of no unit, the rest of each unit is read whole or
+// not at all, the smallest units first, while they fit; a unit left out
+// stays unknown, for an undo to switch off and name.
 void LearnPast(std::span<const int> registers, const CacheView& cache,
-               const std::function<bool(int)>& learn);
+               const std::function<bool(int)>& learn, std::optional<int> budget = std::nullopt);
 
 // The steps of a write through `registers` (OrderWrites), leaving out
 // registers the cache holds no value for: never written, they must not be

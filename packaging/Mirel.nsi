@@ -1,9 +1,11 @@
 ; The installer of one edition of Mirel. It installs for the current user
 ; only, without administrator rights: Mirel.exe and MirelHook.dll into the
 ; user's own programs folder, a Start-menu shortcut, and an entry in the
-; user's list of installed programs. Its uninstaller removes exactly that
-; and keeps the user's settings and profile folders unless asked to remove
-; them (an option on its components page, or /REMOVEUSERDATA when silent).
+; user's list of installed programs. Its uninstaller removes exactly that,
+; and the ".POF" association the program writes while it still opens files
+; with the program being removed; it keeps the user's settings and profile
+; folders unless asked to remove them (an option on its components page,
+; or /REMOVEUSERDATA when silent).
 ;
 ; The build passes MIREL_EDITION_NSH, a header it writes with the edition's
 ; facts (version, language, product name, files, output); the texts in the
@@ -26,6 +28,10 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Mirel"
 !define SETTINGS_KEY "Software\Mirel"
 !define SHORTCUT "$SMPROGRAMS\Orvo Mirel.lnk"
+; The association the program writes (its FileAssociation).
+!define POF_EXTENSION ".POF"
+!define POF_PROGID "Mirel_Files"
+!define POF_FILEEXTS "Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.POF"
 ; The named mutex a running Mirel holds, whichever edition it is.
 !define INSTANCE_MUTEX "Orvo Gaming Mouse: Mirel"
 !define SYNCHRONIZE 0x00100000
@@ -120,11 +126,35 @@ Section "un.$(MirelProgramSection)"
     SetErrorLevel 2
     Abort "$(MirelFilesInUse)"
   ${EndIf}
+  Call un.RemoveFileAssociation
   Delete "${SHORTCUT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   Call un.DeleteUninstaller
   RMDir "$INSTDIR"
 SectionEnd
+
+; Profile files opened from the shell would start a program no longer
+; there. An association another installation has taken over since is left
+; to it; of the extension's keys only the values the program wrote go, so
+; what the shell or other programs keep there stays.
+Function un.RemoveFileAssociation
+  ReadRegStr $0 HKCR "${POF_PROGID}\shell\open\command" ""
+  ${If} $0 != '"$INSTDIR\Mirel.exe" "%1"'
+    Return
+  ${EndIf}
+  DeleteRegKey HKCR "${POF_PROGID}"
+  ReadRegStr $0 HKCR "${POF_EXTENSION}" ""
+  ${If} $0 == "${POF_PROGID}"
+    DeleteRegValue HKCR "${POF_EXTENSION}" ""
+    DeleteRegKey /ifempty HKCR "${POF_EXTENSION}"
+  ${EndIf}
+  ReadRegStr $0 HKCU "${POF_FILEEXTS}" ""
+  ${If} $0 == "${POF_PROGID}"
+    DeleteRegValue HKCU "${POF_FILEEXTS}" ""
+    DeleteRegValue HKCU "${POF_FILEEXTS}" "Application"
+    DeleteRegKey /ifempty HKCU "${POF_FILEEXTS}"
+  ${EndIf}
+FunctionEnd
 
 ; This runs in a copy of the uninstaller in the temporary folder; the
 ; uninstaller that started it may still be ending (on a busy machine for a
@@ -140,12 +170,16 @@ Function un.DeleteUninstaller
 FunctionEnd
 
 ; The data folder is the one the program uses: the settings' "Path" value,
-; else Mirel in the user's documents. Only the program's own Images and
-; Library folders in it are removed; the folder itself only when that
-; leaves it empty, as a folder the user chose may hold other things.
+; else Mirel in the user's documents, as also when the program refused
+; "Path" (one climbing out with "..", or one it could not write) and noted
+; it as "Refused Path". Only the program's own Images and Library folders
+; in it are removed; the folder itself only when that leaves it empty, as
+; a folder the user chose may hold other things.
 Section /o "un.$(MirelUserDataSection)" UserData
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "Path"
+  ReadRegStr $1 HKCU "${SETTINGS_KEY}" "Refused Path"
   ${If} $0 == ""
+  ${OrIf} $0 == $1
     StrCpy $0 "$DOCUMENTS\Mirel"
   ${EndIf}
   RMDir /r "$0\Images"

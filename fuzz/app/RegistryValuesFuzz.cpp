@@ -1,9 +1,11 @@
 // The program's registry values can hold anything another program or a
 // user put there: strings of any length and content, numbers, values of
 // another type. Whatever they hold, the startup profile is a profile, the
-// data folders and the last export folder fit a path buffer, the profile
-// names fit theirs, a picture is a plain file name in the Images folder, and the shell and device values
-// are read, compared and rewritten without a crash.
+// data folders and the last export folder fit a path buffer, the data
+// folder never climbs out of the folder it names with "..", the profile
+// names fit theirs, a picture is a plain file name in the Images folder,
+// and the shell and device values are read, compared and rewritten
+// without a crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +65,16 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+bool HasParentSegment(const std::wstring& path) {
+  std::size_t start = 0;
+  for (std::size_t end = 0; end <= path.size(); ++end) {
+    if (end < path.size() && path[end] != L'\\' && path[end] != L'/') continue;
+    if (path.compare(start, end - start, L"..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 void CheckLooks(CProfileLooks& looks, const CDataFolders& folders) {
   for (int p = 0; p < 4; ++p) {
     const std::wstring name = looks.Name(p);
@@ -93,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CDataFolders folders;
   folders.SetupDataFolders(registry, files, shell);
   Check(FitsPathBuffer(folders.LibraryFolder()));
+  Check(!HasParentSegment(folders.DataFolder()));
   Check(FitsPathBuffer(values.ReadUserLibraryPath(folders.LibraryFolder())));
 
   CProfileLooks looks(registry, folders, files, view);

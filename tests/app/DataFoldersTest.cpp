@@ -39,20 +39,48 @@ TEST_F(DataFoldersTest, APathValueIsUsedAsItIs) {
 }
 
 // A value that does not name a full path (an empty one made the folders at
-// the root of the current drive) is refused like a missing one.
-TEST_F(DataFoldersTest, OnlyAFullPathIsUsed) {
+// the root of the current drive), one that climbs out of the folder it
+// names (the folders at the drive's root), or one where the user may not
+// make folders is refused like a missing one, and the refusal is noted in
+// the settings; a usable value takes the note away again.
+TEST_F(DataFoldersTest, OnlyAFullPathTheUserCanWriteIsUsed) {
+  files.unwritable = L"F:\\";
   const std::pair<const wchar_t*, bool> cases[] = {
-      {L"", false},          {L"Mouse", false},           {L"\\Mouse", false},
-      {L"E:Mouse", false},   {L"1:\\Mouse", false},       {L"\\\\", false},
-      {L"E:", true},         {L"e:/Mouse", true},         {L"\\\\server\\share", true},
+      {L"", false},
+      {L"Mouse", false},
+      {L"\\Mouse", false},
+      {L"E:Mouse", false},
+      {L"1:\\Mouse", false},
+      {L"\\\\", false},
+      {L"..\\..", false},
+      {L"E:\\..", false},
+      {L"E:\\Mouse\\..\\..", false},
+      {L"E:/Mouse/../Other", false},
+      {L"E:\\Mouse\\...", false},
+      {L"E:\\Mouse\\. .\\x", false},
+      {L"E:\\Mouse\\.", false},
+      {L"\\\\server\\share\\..\\other", false},
+      {L"F:\\Locked", false},
+      {L"E:", true},
+      {L"e:/Mouse", true},
+      {L"\\\\server\\share", true},
+      {L"E:\\Mouse..\\..data", true},
+      {L"E:\\.Mouse", true},
   };
   for (const auto& [path, used] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(path)));
     StorePath(path);
     CDataFolders fresh;
     fresh.SetupDataFolders(registry, files, shell);
-    EXPECT_EQ(fresh.DataFolder(), used ? path : L"C:\\Users\\ann\\Documents\\Mirel")
-        << testing::PrintToString(std::wstring(path));
+    EXPECT_EQ(fresh.DataFolder(), used ? path : L"C:\\Users\\ann\\Documents\\Mirel");
+    std::wstring note;
+    EXPECT_EQ(registry.GetString(L"Refused Path", note, kPathCapacity) == 1, !used);
+    if (!used) EXPECT_EQ(note, path);
   }
+  store.DeleteValue(RegistryRoot::CurrentUser, kProgramKey, L"Path");
+  folders.SetupDataFolders(registry, files, shell);
+  std::wstring note;
+  EXPECT_EQ(registry.GetString(L"Refused Path", note, kPathCapacity), 0);
 }
 
 TEST_F(DataFoldersTest, APathTooLongForItsSubfoldersIsRefused) {

@@ -14,7 +14,7 @@
 class FakeFileSystem : public CFileSystem {
  public:
   bool CreateFolder(const std::wstring& path) override {
-    if (refuseFolders) return false;
+    if (refuseFolders || (!unwritable.empty() && path.starts_with(unwritable))) return false;
     created.push_back(path);
     return true;
   }
@@ -63,6 +63,9 @@ class FakeFileSystem : public CFileSystem {
   std::vector<std::wstring> created;
   std::vector<std::pair<std::wstring, std::wstring>> copies;
   bool refuseFolders = false;
+  // When set, no folder can be made in this one (a drive or folder the
+  // user may not write).
+  std::wstring unwritable;
   bool refuseCopies = false;
   bool refuseRemovals = false;
   FileWriteStatus writeFault = FileWriteStatus::kWritten;

@@ -408,6 +408,40 @@ TEST_P(InterruptedWriteScenario, AFailedWriteSaysSoAndShowsWhatTheMouseHolds) {
   }
 }
 
+// An apply whose save got through but whose last write, the profile
+// register that makes the profile the mouse's active one, did not: the
+// user is told, the journal ends with that register, and the next start
+// offers to make the profile active (yes) or to leave the mouse as it was
+// before the apply (no).
+TEST(JournalAtStart, AnApplyCutOffAtItsProfileRegisterIsOfferedForFinishing) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  for (const TransferCase& c : {kTransfers[0], kTransfers[1]}) {
+    SCOPED_TRACE(c.name);
+    const FullRun whole = RunWhole(c);
+    ASSERT_NE(At(whole.after, kProfileRegister), At(whole.before, kProfileRegister));
+    LoadedRig stopped(c);
+    stopped.mouse.SetFault("refuse-writes-after", whole.writes - 1);
+    c.run(stopped);
+    EXPECT_EQ(stopped.view.stopMessages, std::vector<std::wstring>{Text(IDS_SAVE_CONFIG_FAILED)});
+    EXPECT_EQ(stopped.mouse.Register(kProfileRegister), At(whole.before, kProfileRegister));
+    const auto journal = DecodeWriteJournal(stopped.files.contents[stopped.JournalPath()]);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->entries.back(),
+              (JournalEntry{kProfileRegister, At(whole.before, kProfileRegister),
+                            At(whole.after, kProfileRegister)}));
+
+    for (const auto& [answer, intended] : {std::pair{1, &whole.after}, std::pair{2, &whole.before}}) {
+      SCOPED_TRACE(answer == 1 ? "finished" : "undone");
+      Restart restart(stopped, answer);
+      ASSERT_EQ(restart.view.questions.size(), 1u);
+      EXPECT_EQ(restart.mouse.Register(kProfileRegister), At(*intended, kProfileRegister));
+      for (const Unit& unit : AllUnits())
+        EXPECT_EQ(unit.state(restart.mouse.Registers()), unit.state(*intended)) << unit.name;
+      EXPECT_FALSE(restart.files.FileExists(stopped.JournalPath()));
+    }
+  }
+}
+
 // A journal that misses old values, as one does when a read before the
 // write failed: the question names the units an undo can only switch off,
 // and the undo gives back every other one, a macro whose unknown bytes lie
@@ -445,6 +479,60 @@ TEST(JournalAtStart, UndoSwitchesOffOnlyWhatWasNeverKnownAndSaysSo) {
     }
   }
   EXPECT_FALSE(undone.files.FileExists(earlier.JournalPath()));
+}
+
+// An import of a profile file whose six macros are full onto a profile
+// whose six macros are full too: reading every old byte first would keep
+// the user waiting several seconds (127 reads a macro at 10 ms each), so
+// the import reads only as many whole macros as about 2 s allows. Cut
+// off, and answered No at the next start, the undo gives back every
+// button and the macro it read, and switches off the others, which the
+// question names.
+TEST(JournalAtStart, AnImportUndoNamesTheMacrosItHadNoTimeToRead) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  constexpr int kProfile = 2;
+  auto fillMacros = [](VirtualMirel& mouse, int first) {
+    for (int m = 0; m < kMacroAreasPerProfile; ++m)
+      PutMacro(mouse, MacroBlockBase(kProfile) + m * kMacroAreaSize,
+               Counting(kMacroCapacity, first + m));
+  };
+  FormRig source;
+  fillMacros(source.mouse, 0x40);
+  source.Load(kProfile);
+  ASSERT_EQ(source.form.ReadProfileForExport(), 1);
+  const Bytes file = source.FileOf(kProfile);
+
+  FormRig stopped;
+  fillMacros(stopped.mouse, 0x10);
+  stopped.Load(kProfile);
+  const RegisterImage before = stopped.mouse.Registers();
+  stopped.mouse.SetFault("stop-after-writes", 300);
+  ASSERT_EQ(stopped.form.ApplyProfileFile(file), 1);
+  stopped.form.WriteImportedProfile();
+
+  Restart undone(stopped, 2);
+  std::wstring named;
+  for (int m = 2; m <= kMacroAreasPerProfile; ++m) {
+    std::wstring name = Text(IDS_JOURNAL_MACRO);
+    name.replace(name.find(L"{0}"), 3, std::to_wstring(kProfile));
+    name.replace(name.find(L"{1}"), 3, std::to_wstring(m));
+    named += L"\n" + name;
+  }
+  ASSERT_EQ(undone.view.questions.size(), 1u);
+  EXPECT_EQ(undone.view.questions[0], std::wstring(Text(IDS_JOURNAL_QUESTION)) + L"\n\n" +
+                                          Text(IDS_JOURNAL_SWITCHED_OFF) + named);
+  const int firstMacro = (kProfile - 1) * kMacroAreasPerProfile;
+  for (const Unit& unit : AllUnits()) {
+    const UnitState state = unit.state(undone.mouse.Registers());
+    bool off = false;
+    for (int m = firstMacro + 1; m < firstMacro + kMacroAreasPerProfile; ++m)
+      off = off || unit.name == "macro " + std::to_string(m);
+    if (off) {
+      EXPECT_FALSE(state) << unit.name;
+    } else {
+      EXPECT_EQ(state, unit.state(before)) << unit.name;
+    }
+  }
 }
 
 // A journal of another mouse, or a file that is no journal, is neither

@@ -17,6 +17,7 @@
 
 #include "config/RegisterMap.h"
 #include "config/UnitPast.h"
+#include "config/WriteJournal.h"
 #include "tests/cli/CliRig.h"
 
 namespace {
@@ -155,6 +156,35 @@ TEST_P(InterruptedWriteProcess, FinishOrUndoLeavesNoMixedUnit) {
     if (HasFailure()) return;
   }
   EXPECT_GT(stops, 0);
+}
+
+// A journal of this mouse that names a register no write changes, beyond
+// the map or among the identification registers, is damaged or foreign:
+// nothing of it is written, not even its good entries, and it is set
+// aside for inspection; the command then goes on.
+TEST(InterruptedWriteJournal, OneNamingRegistersNoWriteChangesIsSetAside) {
+  const std::pair<const char*, JournalEntry> cases[] = {
+      {"beyond the map", {0x1FFF, 0, 1}},
+      {"an identification register", {kIdentificationRegister, 0x6D, 0}},
+  };
+  for (const auto& [name, foreign] : cases) {
+    SCOPED_TRACE(name);
+    CliRig rig;
+    ASSERT_EQ(rig.Run({"show", "1"}).exitCode, 0);
+    const RegisterImage before = rig.Registers();
+    const WriteJournal journal{{0x3E71, 0x0A24, 0x0704},
+                               {{FunctionCodeRegister(1, 1), 2, 1}, foreign}};
+    const std::vector<std::uint8_t> bytes = EncodeWriteJournal(journal);
+    std::ofstream(Journal(rig), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    const SProcessResult run = RunCtl(rig, "--finish show 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("set aside"), std::string::npos) << run.err;
+    EXPECT_EQ(Differences(rig.Registers(), before), std::vector<int>{});
+    EXPECT_FALSE(fs::exists(Journal(rig)));
+    EXPECT_TRUE(fs::exists(Journal(rig) + ".refused"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, InterruptedWriteProcess, ::testing::ValuesIn(kCases),

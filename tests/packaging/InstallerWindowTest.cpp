@@ -3,7 +3,8 @@
 // programs folder with a Start-menu shortcut and an entry in the list of
 // installed programs, the installed program must reach its settings page
 // against a virtual mouse, and the silent uninstall must take all of that
-// away again while keeping the user's settings and profile folders. The
+// away again, with the ".POF" association the program wrote, while keeping
+// the user's settings and profile folders. The
 // uninstaller finishes in a copy of itself after it has returned, so every
 // installer run is waited for as a whole process tree.
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersi
 constexpr wchar_t kSettingsKey[] = L"Software\\Mirel";
 constexpr wchar_t kMarkerValue[] = L"Installer Test Marker";
 constexpr wchar_t kMutexName[] = L"Orvo Gaming Mouse: Mirel";
+constexpr wchar_t kExtensionKey[] = L".POF";
+constexpr wchar_t kProgIdKey[] = L"Mirel_Files";
+constexpr wchar_t kOpenCommandKey[] = L"Mirel_Files\\shell\\open\\command";
+constexpr wchar_t kFileExtsKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.POF";
 constexpr std::uintmax_t kInstallerBudget = 8 * 1024 * 1024;
 // The settings page by its first profile tab; the frame by its minimise button.
 constexpr int kFirstTab = 1011;
@@ -62,14 +68,26 @@ fs::path KnownFolder(REFKNOWNFOLDERID id) {
   return folder;
 }
 
-std::optional<std::wstring> UserString(const wchar_t* key, const wchar_t* name) {
+std::optional<std::wstring> RegistryString(HKEY root, const wchar_t* key, const wchar_t* name) {
   wchar_t text[1024] = L"";
   DWORD size = sizeof(text);
-  if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, text, &size) !=
-      ERROR_SUCCESS) {
+  if (RegGetValueW(root, key, name, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
     return std::nullopt;
-  }
   return text;
+}
+
+std::optional<std::wstring> UserString(const wchar_t* key, const wchar_t* name) {
+  return RegistryString(HKEY_CURRENT_USER, key, name);
+}
+
+// The command the shell runs to open a profile file, when there is one.
+std::optional<std::wstring> ProfileFileCommand() {
+  return RegistryString(HKEY_CLASSES_ROOT, kOpenCommandKey, nullptr);
+}
+
+void SetClassesString(const wchar_t* key, const std::wstring& text) {
+  RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, text.c_str(),
+                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
 std::optional<DWORD> UserDword(const wchar_t* key, const wchar_t* name) {
@@ -82,11 +100,18 @@ std::optional<DWORD> UserDword(const wchar_t* key, const wchar_t* name) {
   return value;
 }
 
-bool KeyExists(const wchar_t* key) {
+bool KeyExists(const wchar_t* key, HKEY root = HKEY_CURRENT_USER) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(root, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
   RegCloseKey(opened);
   return true;
+}
+
+// No association of profile files is left from an earlier test.
+void RemoveProfileFileAssociation() {
+  RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgIdKey);
+  RegDeleteTreeW(HKEY_CLASSES_ROOT, kExtensionKey);
+  RegDeleteTreeW(HKEY_CURRENT_USER, kFileExtsKey);
 }
 
 void SetUserString(const wchar_t* key, const wchar_t* name, const std::wstring& text) {
@@ -152,14 +177,17 @@ class InstallerWindowTest : public ::testing::Test {
     SetUserString(kSettingsKey, L"Path", dataFolder_.wstring());
     SetUserString(kSettingsKey, kMarkerValue, L"kept");
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", (folder_ / L"mouse.state").c_str());
+    RemoveProfileFileAssociation();
   }
 
   void TearDown() override {
     // A test that stopped half-way leaves no installation behind.
     if (fs::exists(Uninstaller())) RunToEnd(Uninstaller(), L"/S");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Path");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Refused Path");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kMarkerValue);
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
+    RemoveProfileFileAssociation();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
     CoUninitialize();
@@ -172,6 +200,10 @@ class InstallerWindowTest : public ::testing::Test {
   bool Install(const std::wstring& installer) {
     return RunToEnd(installer, L"/S") == 0 && fs::exists(Installed(L"Mirel.exe"));
   }
+
+  // Installs the first edition built, with the program's folders in the
+  // data folder, a profile in its Library, and a file of the user's own.
+  void InstallWithUserData();
 
   // Success, or what the uninstall left behind.
   ::testing::AssertionResult NothingInstalledLeft() const {
@@ -199,6 +231,16 @@ const EditionCase* FirstBuiltEdition() {
     if (!PathFromEnvironment(edition.installerVariable).empty()) return &edition;
   }
   return nullptr;
+}
+
+void InstallerWindowTest::InstallWithUserData() {
+  const EditionCase* edition = FirstBuiltEdition();
+  ASSERT_NE(edition, nullptr);
+  ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
+  fs::create_directories(dataFolder_ / L"Images");
+  fs::create_directories(dataFolder_ / L"Library");
+  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
+  std::ofstream(dataFolder_ / L"notes.txt") << "the user's own";
 }
 
 TEST_F(InstallerWindowTest, EveryInstallerFitsItsBudget) {
@@ -252,9 +294,14 @@ TEST_P(InstallerEditionTest, InstallsRunsAndUninstallsKeepingTheSettings) {
     EXPECT_EQ(program.ExitCode(), 0u);
   }
   ASSERT_TRUE(fs::exists(dataFolder_ / L"Library"));
+  EXPECT_EQ(ProfileFileCommand(), L"\"" + Installed(L"Mirel.exe").wstring() + L"\" \"%1\"");
+  EXPECT_EQ(UserString(kFileExtsKey, L"Application"), L"Mirel.exe");
 
   EXPECT_EQ(RunToEnd(Uninstaller(), L"/S"), 0u);
   EXPECT_TRUE(NothingInstalledLeft());
+  EXPECT_FALSE(KeyExists(kProgIdKey, HKEY_CLASSES_ROOT));
+  EXPECT_FALSE(KeyExists(kExtensionKey, HKEY_CLASSES_ROOT));
+  EXPECT_FALSE(KeyExists(kFileExtsKey));
   EXPECT_EQ(UserString(kSettingsKey, kMarkerValue), L"kept");
   EXPECT_TRUE(fs::exists(dataFolder_ / L"Library"));
   EXPECT_TRUE(fs::exists(dataFolder_ / L"Images"));
@@ -308,16 +355,27 @@ TEST_F(InstallerWindowTest, AnUninstallerStillInUseForAMomentIsRemovedToo) {
   EXPECT_TRUE(NothingInstalledLeft());
 }
 
-// Asked to, the uninstall removes the settings and the program's own
-// folders in the data folder, but nothing else the user keeps there.
-TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
+// An association of profile files that another installation of the
+// program has taken over since is left to it.
+TEST_F(InstallerWindowTest, AnAssociationTakenOverByAnotherInstallationStays) {
   const EditionCase* edition = FirstBuiltEdition();
   ASSERT_NE(edition, nullptr);
   ASSERT_TRUE(Install(PathFromEnvironment(edition->installerVariable)));
-  fs::create_directories(dataFolder_ / L"Images");
-  fs::create_directories(dataFolder_ / L"Library");
-  std::ofstream(dataFolder_ / L"Library" / L"game.pof") << "profile";
-  std::ofstream(dataFolder_ / L"notes.txt") << "the user's own";
+  const std::wstring elsewhere = L"\"D:\\Other\\Mirel.exe\" \"%1\"";
+  SetClassesString(kExtensionKey, kProgIdKey);
+  SetClassesString(kOpenCommandKey, elsewhere);
+
+  EXPECT_EQ(RunToEnd(Uninstaller(), L"/S"), 0u);
+  EXPECT_TRUE(NothingInstalledLeft());
+  EXPECT_EQ(ProfileFileCommand(), elsewhere);
+  EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kExtensionKey, nullptr), kProgIdKey);
+}
+
+// Asked to, the uninstall removes the settings and the program's own
+// folders in the data folder, but nothing else the user keeps there.
+TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
+  InstallWithUserData();
+  if (HasFatalFailure()) return;
 
   EXPECT_EQ(RunToEnd(Uninstaller(), L"/S /REMOVEUSERDATA"), 0u);
   EXPECT_TRUE(NothingInstalledLeft());
@@ -325,6 +383,23 @@ TEST_F(InstallerWindowTest, RemovingTheUserDataKeepsOtherFilesOfTheDataFolder) {
   EXPECT_FALSE(fs::exists(dataFolder_ / L"Images"));
   EXPECT_FALSE(fs::exists(dataFolder_ / L"Library"));
   EXPECT_TRUE(fs::exists(dataFolder_ / L"notes.txt"));
+}
+
+// A "Path" the program refused and noted (here one climbing out of the
+// folder it names with "..") is not the data folder: the user data it
+// would reach stays, as the program never used it.
+TEST_F(InstallerWindowTest, RemovingTheUserDataLeavesARefusedPathAlone) {
+  InstallWithUserData();
+  if (HasFatalFailure()) return;
+  fs::create_directories(dataFolder_ / L"inner");
+  const std::wstring climbing = (dataFolder_ / L"inner").wstring() + L"\\..";
+  SetUserString(kSettingsKey, L"Path", climbing);
+  SetUserString(kSettingsKey, L"Refused Path", climbing);
+
+  EXPECT_EQ(RunToEnd(Uninstaller(), L"/S /REMOVEUSERDATA"), 0u);
+  EXPECT_TRUE(NothingInstalledLeft());
+  EXPECT_TRUE(fs::exists(dataFolder_ / L"Library" / L"game.pof"));
+  EXPECT_TRUE(fs::exists(dataFolder_ / L"Images"));
 }
 
 }  // namespace
