@@ -30,7 +30,10 @@ BOOL CSkinScriptDlgEx::OnInitDialog() {
   SetDragHeight(kDragStrip);
   const BOOL result = CSkinBGDlg::OnInitDialog();
   shadow_.CreateShadow(Window());
-  if (form_.Create(Window())) FollowForm();
+  if (form_.Create(Window())) {
+    FollowForm();
+    form_.LeaveTopTo(kDragStrip);
+  }
   return result;
 }
 

@@ -198,6 +198,23 @@ TEST_F(EditorWindowTest, CancelLeavesTheMouseAsItWas) {
   EXPECT_TRUE(*mouse == before_);
 }
 
+// The editor's close button lies under its form's see-through strip: a
+// real click on it closes the editor, which leaves the mouse alone.
+TEST_F(EditorWindowTest, TheCloseButtonTakesARealClick) {
+  MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");
+  CTestProcess program(PathFromEnvironment("MIREL_EXE_ZH_TW"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+  HWND close = GetDlgItem(GetWindow(editor, GW_OWNER), IDC_TITLE_CLOSE);
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(ClickUntil(close, [&] { return !IsWindow(editor); })) << DescribeWindows(program.Id());
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_TRUE(*mouse == before_);
+}
+
 // Scripts 5 and 6 hold 512 bytes: both open whole.
 TEST_F(EditorWindowTest, ScriptsFiveAndSixOpenWithTheir512Bytes) {
   MIREL_SKIP_UNLESS_BUILT("MIREL_EXE_ZH_TW");

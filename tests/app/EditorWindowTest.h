@@ -18,6 +18,7 @@
 #include "config/ScriptMap.h"
 #include "sim/FactoryImage.h"
 #include "skin/EditorIds.h"
+#include "skin/SkinIds.h"
 #include "tests/app/ProgramWindowTest.h"
 
 using Bytes = std::vector<std::uint8_t>;
