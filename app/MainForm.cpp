@@ -182,6 +182,10 @@ void CMainForm::OnDone() {
   EndFormAndFrame();
 }
 
+void CMainForm::OnEnterKey() {
+  if (page_ == 0) ConnectDevice();
+}
+
 void CMainForm::ApplyBeforeExit() {
   if (busy_) return;
   bool anyChanged = false;

@@ -80,6 +80,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void OnCancel();
   void OnClose();  // window close, leave button, application exit
   void OnDone();   // the done button
+  // Enter where no button has the focus: the no-mouse page tries again;
+  // elsewhere it does nothing.
+  void OnEnterKey();
 
   // --- connection ----------------------------------------------------------
   // Ends on the loading page while the mouse is identified (the pauses of
@@ -133,7 +136,10 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   void OnSensitivityEdit(int id);
   void OnSensitivityEditEntered(int id);  // the edit took the focus
   void OnSensitivityEditLeft(int id);     // the edit lost the focus
-  void OnSensitivitySlider(int id);
+  // A slider moved: dragged (the edit beside it then takes the focus, as
+  // typing follows a drag) or with the keys (the slider keeps the focus,
+  // so the next key moves it again).
+  void OnSensitivitySlider(int id, bool byKeyboard);
   void ResetSensitivityToPrevious();
   void ApplySensitivityGeneration();
 

@@ -28,6 +28,8 @@ constexpr COLORREF kPanelLit = RGB(58, 70, 74);
 constexpr int kSliderPictures[4][4] = {
     {231, 229, 643, 641}, {233, 229, 645, 641}, {232, 230, 644, 642}, {234, 230, 646, 642}};
 constexpr int kInitialSliderRange = 32;
+// Page Up and Page Down move a sensitivity slider ten steps.
+constexpr int kSliderKeyPage = 10;
 
 constexpr int kListItemHeight = 18;
 
@@ -104,6 +106,7 @@ void SMainFormControls::BuildSensitivity(HWND form) {
     slider.SetRange(0, kInitialSliderRange);
     slider.SetPos(0);
     slider.SetTakeFocusOnClick(false);
+    slider.SetPageSize(kSliderKeyPage);
   }
 }
 

@@ -162,15 +162,15 @@ void CMainForm::OnSensitivityEdit(int id) {
   StoreSensitivityIndex(id, result.index.index);
 }
 
-void CMainForm::OnSensitivitySlider(int id) {
+void CMainForm::OnSensitivitySlider(int id, bool byKeyboard) {
   if (busy_ || !connected_) return;
   const int slot = id - form_id::kFirstSlider;
   if (slot < 0 || slot >= form_id::kSensitivityControls) return;
   const int edit = EditOf(slot);
   const int position = view_->SliderPosition(id);
-  view_->FocusControl(edit);
+  if (!byKeyboard) view_->FocusControl(edit);
   view_->SetControlText(edit, std::to_wstring(position * SensitivityStep(generation_)));
-  view_->SetCaretToEnd(edit);
+  if (!byKeyboard) view_->SetCaretToEnd(edit);
   StoreSensitivityIndex(edit, position);
 }
 

@@ -10,6 +10,7 @@
 #include "app/ShowMessageWin32.h"
 #include "sim/HidBackendChoiceWin32.h"
 #include "skin/BitmapSlider.h"
+#include "skin/DialogKeys.h"
 #include "skin/Pictures.h"
 #include "skin/TemplateLayout.h"
 
@@ -128,6 +129,7 @@ bool CSkinMainForm::OnFormCommand(int id) {
     case kLevel2: logic_->SetSensitivityLevel(1, true); return true;
     case kInformation: logic_->ShowModeSwitcherInfo(); return true;
     case IDCANCEL: RequestClose(); return true;
+    case IDOK: logic_->OnEnterKey(); return true;
     case kRestoreCommand: ShowWindow(frame_->Window(), SW_SHOWNORMAL); return true;
     case kAppExitCommand: logic_->OnClose(); return true;
     default: break;
@@ -153,6 +155,25 @@ bool CSkinMainForm::OnGroupCommand(int id, int code) {
     if (code == BN_CLICKED) logic_->OnScriptButton(id);
   } else {
     return false;
+  }
+  return true;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the profile tabs, Ctrl+1 to
+// Ctrl+4 open one, as a tab's click does.
+bool CSkinMainForm::OnProfileKey(const MSG& key) {
+  if (key.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0 || page_ != 3) return false;
+  int profile = -1;
+  if (key.wParam == VK_TAB) {
+    const int step = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? 3 : 1;
+    profile = (logic_->CurrentProfile() + step) % 4;
+  } else if (key.wParam >= '1' && key.wParam <= '4') {
+    profile = static_cast<int>(key.wParam - '1');
+  } else {
+    return false;
+  }
+  if (IsWindowEnabled(Item(form_id::kFirstProfileTab + profile))) {
+    logic_->SelectProfile(profile, true);
   }
   return true;
 }
@@ -224,8 +245,18 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
       logic_->OnLeftButtonUp();
       return TRUE;
+    case CDialogKeys::kPreviewKey:
+      SetResult(OnProfileKey(*reinterpret_cast<const MSG*>(lParam)) ? 1 : 0);
+      return TRUE;
     case WM_SLIDER_MOVING:
-      logic_->OnSensitivitySlider(static_cast<int>(wParam));
+      logic_->OnSensitivitySlider(static_cast<int>(wParam), false);
+      return TRUE;
+    case WM_SLIDER_MOVED:
+      // A slider with the focus was moved with the keys (a click gives it
+      // none); a drag's end shows nothing its moves have not shown.
+      if (GetFocus() == Item(static_cast<int>(wParam))) {
+        logic_->OnSensitivitySlider(static_cast<int>(wParam), true);
+      }
       return TRUE;
     case kHookHScroll:
       hook_.OnHookHScroll(wParam, lParam);

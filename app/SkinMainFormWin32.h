@@ -66,6 +66,7 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void RecordTemplateVisibility();
   bool OnFormCommand(int id);
   bool OnGroupCommand(int id, int code);
+  bool OnProfileKey(const MSG& key);
   INT_PTR OnControlColour(HDC dc, HWND control);
   void PaintProfileName();
   void PaintNameArea(HDC dc);

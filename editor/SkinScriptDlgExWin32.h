@@ -39,6 +39,7 @@ class CSkinScriptDlgEx final : public CSkinBGDlg {
  protected:
   BOOL OnInitDialog() override;
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HWND ControlsWindow() const override { return form_.Window(); }
 
  private:
   static constexpr int kDragStrip = 35;

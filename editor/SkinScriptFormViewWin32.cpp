@@ -90,6 +90,10 @@ void CSkinScriptForm::SetRecording(bool on, CSkinLVCmdListEx& list, bool insertM
                                    bool withTiming) {
   controls_->recordingArea.SetRecording(on, list, withTiming, insertMode);
   controls_->commandList.Control().BlockUserInput(on);
+  // The area and the stop button go disabled, and a disabled window keeps
+  // no keyboard: without a new focus Enter and Escape would reach no
+  // control. The list shows what was recorded.
+  if (!on) SetFocus(controls_->commandList.Control().Window());
 }
 
 void CSkinScriptForm::MovePointerBy(int dx, int dy) {

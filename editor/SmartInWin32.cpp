@@ -1,6 +1,7 @@
 #include "editor/SmartInWin32.h"
 
 #include "editions/Edition.h"
+#include "skin/EditorIds.h"
 
 namespace {
 
@@ -99,10 +100,24 @@ void CSmartInWin32::Paint(HWND window) const {
 // The input messages of a recording; nothing for the others. A full list
 // can end the recording inside any call on the recorder, and then the
 // area, disabled, must not take the keyboard.
+// Escape is how a keyboard user leaves the recording: it is not recorded
+// but stands for the stop button, which the editor handles once this
+// message is done.
+void CSmartInWin32::StopByEscape() {
+  HWND form = GetParent(window_);
+  HWND stop = GetDlgItem(form, IDC_STOP_RECORDING);
+  PostMessageW(form, WM_COMMAND, MAKEWPARAM(IDC_STOP_RECORDING, BN_CLICKED),
+               reinterpret_cast<LPARAM>(stop));
+}
+
 std::optional<LRESULT> CSmartInWin32::OnInput(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+      if (wParam == VK_ESCAPE) {
+        StopByEscape();
+        return 0;
+      }
       recorder_.AddKeyEvent(KeyOf(wParam, lParam, false));
       return 0;
     case WM_KEYUP:

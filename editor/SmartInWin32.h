@@ -1,8 +1,8 @@
 // The recording area of the script editor (control 2025, window class
 // "Mirel-SmartIn-Dialog"): it shows its prompt, is enabled exactly while
 // the editor records, and then turns every key, button and wheel message
-// it receives into a call on the recorder (CSmartIn). Moving the pointer
-// over it gives it the keyboard.
+// it receives into a call on the recorder (CSmartIn), except Escape, which
+// stops the recording. Moving the pointer over it gives it the keyboard.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +37,7 @@ class CSmartInWin32 final : private SmartInView, private KeyboardState {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> OnInput(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HWND window) const;
+  void StopByEscape();
 
   // SmartInView
   void EnableArea(bool enable) override;

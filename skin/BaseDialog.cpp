@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "skin/DialogKeys.h"
 #include "skin/TemplateLayout.h"
 
 CBaseDialog::~CBaseDialog() {
@@ -53,8 +54,10 @@ INT_PTR CBaseDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// A window made with Create gets OK and Cancel from the Enter and Escape
+// keys as well: it decides itself what they do.
 void CBaseDialog::OnCommand(int id, int, HWND) {
-  if (id == IDOK || id == IDCANCEL) End(id);
+  if (modal_ && (id == IDOK || id == IDCANCEL)) End(id);
 }
 
 INT_PTR CALLBACK CBaseDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,12 +65,14 @@ INT_PTR CALLBACK CBaseDialog::Procedure(HWND window, UINT message, WPARAM wParam
     auto* self = reinterpret_cast<CBaseDialog*>(lParam);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, lParam);
+    if (!self->modal_) CDialogKeys::Register(window);
   }
   auto* self = reinterpret_cast<CBaseDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return FALSE;
   if (message == WM_NCDESTROY) {
     // No virtual call may reach an object whose window is gone.
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    CDialogKeys::Unregister(window);
     self->window_ = nullptr;
     return FALSE;
   }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "skin/FocusMark.h"
 #include "skin/OffScreenPaint.h"
 #include "skin/Pictures.h"
 
@@ -103,6 +104,7 @@ void CBitmapSlider::Draw(HDC dc, const RECT& rect) {
   if (activeChannel_ != nullptr) Blit(dc, activeChannel_, 0, channelTop, centre);
   HBITMAP thumb = model_.Dragging() && activeThumb_ != nullptr ? activeThumb_ : thumb_;
   Blit(dc, thumb, centre - thumbWidth / 2, (rect.bottom - PictureSize(thumb).cy) / 2, -1);
+  DrawFocusMark(window_, dc, rect);
 }
 
 void CBitmapSlider::Notify(const std::optional<SSliderNotice>& notice) {
@@ -142,6 +144,10 @@ LRESULT CBitmapSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(window_, nullptr, FALSE);
+      break;
     case WM_KEYDOWN: {
       std::optional<SliderKey> key;
       switch (wParam) {

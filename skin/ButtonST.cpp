@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "skin/FocusMark.h"
 #include "skin/Pictures.h"
 
 namespace {
@@ -122,6 +123,7 @@ void CButtonST::Paint() {
       DrawPicture(memory.Get(), source.Get(), rect, !text.empty());
     }
     if (!text.empty()) DrawCaption(memory.Get(), rect, text);
+    DrawFocusMark(window_, memory.Get(), rect);
     BitBlt(dc, 0, 0, rect.right, rect.bottom, memory.Get(), 0, 0, SRCCOPY);
   }
   EndPaint(window_, &ps);
@@ -141,6 +143,8 @@ LRESULT CButtonST::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     // The button control would paint its plain face with the new text.
     case WM_SETTEXT:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case BM_SETSTATE: {
       const LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
       InvalidateRect(window_, nullptr, FALSE);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "skin/ButtonStates.h"
+#include "skin/FocusMark.h"
 #include "skin/Pictures.h"
 #include "skin/TextTips.h"
 
@@ -82,6 +83,7 @@ void CHoverButtonEx::PaintInto(HDC screen, const RECT& rect) {
   CBitmap surface(CreateCompatibleBitmap(screen, rect.right, rect.bottom));
   CMemoryDC memory(screen, surface.Get());
   Draw(memory.Get(), rect, StateImage());
+  DrawFocusMark(window_, memory.Get(), rect);
   BitBlt(screen, 0, 0, rect.right, rect.bottom, memory.Get(), 0, 0, SRCCOPY);
 }
 
@@ -108,6 +110,8 @@ LRESULT CHoverButtonEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case BM_SETSTATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case WM_ENABLE: {
       const LRESULT result = DefSubclassProc(window_, message, wParam, lParam);
       InvalidateRect(window_, nullptr, FALSE);

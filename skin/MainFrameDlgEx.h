@@ -39,6 +39,7 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   BOOL OnInitDialog() override;
   void OnCommand(int id, int code, HWND control) override;
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HWND ControlsWindow() const override { return content_ ? content_->Window() : nullptr; }
 
  private:
   static constexpr int kPlaceholder = 0x7FFF;

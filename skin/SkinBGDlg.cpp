@@ -25,5 +25,32 @@ void CSkinBGDlg::OnCommand(int id, int code, HWND control) {
     CloseBox();
     return;
   }
+  // Enter that reaches the background means what it means on its controls.
+  if (HWND controls = ControlsWindow(); id == IDOK && controls != nullptr) {
+    SendMessageW(controls, WM_COMMAND, IDOK, 0);
+    return;
+  }
   CTranslucentDlg::OnCommand(id, code, control);
+}
+
+INT_PTR CSkinBGDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      // Posted: the system finishes this activation first.
+      if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(Window(), kKeyboardToControls, 0, 0);
+      break;
+    case kKeyboardToControls: {
+      // Activated, a dialog window gives the focus back to the control
+      // that had it, or to its first tab stop.
+      HWND controls = ControlsWindow();
+      if (controls != nullptr && IsWindowVisible(controls) && IsWindowEnabled(controls) &&
+          GetActiveWindow() == Window()) {
+        SetActiveWindow(controls);
+      }
+      return TRUE;
+    }
+    default:
+      break;
+  }
+  return CTranslucentDlg::HandleMessage(message, wParam, lParam);
 }

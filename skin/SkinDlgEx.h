@@ -55,6 +55,7 @@ class CSkinDlgEx : public CSkinBGDlg {
  protected:
   BOOL OnInitDialog() override;
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HWND ControlsWindow() const override { return panel_ ? panel_->Window() : nullptr; }
 
  private:
   bool ProgressKind() const;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "skin/ButtonStates.h"
+#include "skin/FocusMark.h"
 #include "skin/Pictures.h"
 
 namespace {
@@ -96,6 +97,7 @@ void CxSkinButton::Paint() {
     const int state = State();
     DrawPicture(dc, rect, state);
     DrawLabel(dc, rect, state);
+    DrawFocusMark(window_, dc, rect);
   });
 }
 
@@ -122,6 +124,8 @@ LRESULT CxSkinButton::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_GETCHECK:
       return checked_ ? BST_CHECKED : BST_UNCHECKED;
     case BM_SETSTATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_SETTEXT:
       return Repainting(message, wParam, lParam);

@@ -79,6 +79,20 @@ TEST_F(MainFormScenario, NoMouseShowsTheNoMousePage) {
   EXPECT_TRUE(view.stopMessages.empty());
 }
 
+// Enter tries again on the no-mouse page only: elsewhere no button of the
+// page is meant.
+TEST_F(MainFormScenario, EnterOnTheNoMousePageTriesAgain) {
+  form.ConnectDevice();
+  hid.AddMouse();
+  form.OnEnterKey();
+  view.RunTransfers();
+  ASSERT_EQ(form.Page(), 3);
+  const std::vector<int> pages = view.pages;
+  form.OnEnterKey();
+  view.RunTransfers();
+  EXPECT_EQ(view.pages, pages);
+}
+
 TEST_F(MainFormScenario, OpeningPublishesTheWindowAndSettlesTheMouse) {
   form.OnInitDialog();
   CRegistryStore registry(settings);

@@ -92,6 +92,12 @@ std::wstring DescribeWindows(DWORD processId) {
   return text;
 }
 
+std::wstring ControlTextOf(HWND control) {
+  wchar_t text[1024] = L"";
+  SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 std::wstring WindowTextOf(HWND window) {
   wchar_t text[1024] = L"";
   GetWindowTextW(window, text, 1024);

@@ -50,6 +50,9 @@ std::vector<HWND> WaitForWindows(DWORD processId, const wchar_t* className,
                                  std::chrono::milliseconds timeout);
 
 std::wstring WindowTextOf(HWND window);
+// The text of a control of another process (an edit's typed text, which
+// GetWindowText does not read across processes).
+std::wstring ControlTextOf(HWND control);
 std::wstring ClassNameOf(HWND window);
 // The visible top-level windows of a process, for a failure message: each
 // one's class, title and whether it takes input.

@@ -1,0 +1,223 @@
+// Starts the real Mirel.exe against a virtual mouse and uses it from the
+// keyboard alone (keys through SendInput, as the X server passes them to
+// the program under Wine): the dark boxes answer Enter and Escape, and
+// the no-mouse page answers Escape, the macro editor records keys, stops
+// on Escape and ends on Enter. What the mouse holds afterwards is what the
+// keys asked for.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "app/FormIds.h"
+#include "config/RegisterMap.h"
+#include "config/Sensitivity.h"
+#include "tests/app/EditorWindowTest.h"
+#include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
+#include "tests/support/ScreenImageWin32.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPencil = 1016;
+constexpr int kTryAgain = 1018;
+constexpr int kLevel1XEdit = 1029;
+constexpr SensitivityGeneration kVirtualMouseGeneration = 0x0704;
+
+using KeyboardWindowTest = ProgramWindowTest;
+
+bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
+
+// The window of the program that has the keyboard.
+HWND ProgramFocus(HWND anyWindow) {
+  GUITHREADINFO info{sizeof(info)};
+  const DWORD thread = GetWindowThreadProcessId(anyWindow, nullptr);
+  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+// Presses `keys` once and waits until the program's focus moves.
+bool FocusMovesWith(HWND form, std::initializer_list<WORD> keys) {
+  const HWND before = ProgramFocus(form);
+  PressKeys(keys);
+  return WaitUntil([&] { return ProgramFocus(form) != before; }, 5s);
+}
+
+// Shift+Tab until `target` has the focus; false when it never does.
+bool ShiftTabTo(HWND form, HWND target) {
+  constexpr int kMostPresses = 40;
+  for (int n = 0; n < kMostPresses && ProgramFocus(form) != target; ++n) {
+    FocusMovesWith(form, {VK_SHIFT, VK_TAB});
+  }
+  return ProgramFocus(form) == target;
+}
+
+// The skin's focus mark shows along the top edge of `control`.
+bool ShowsFocusMark(HWND control) {
+  const CScreenImage image = CScreenImage::OfClient(control);
+  for (int x = 0; x < image.Width(); ++x) {
+    if (image.At(x, 0) == RGB(96, 178, 232)) return true;
+  }
+  return false;
+}
+
+bool OpenProfileOne(HWND form) {
+  return ClickUntil(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1),
+                    [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; });
+}
+
+// Alt+F4 and Enter at the apply question; the program ends.
+void CloseAndApply(CTestProcess& program) {
+  const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
+  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(panel); }));
+  ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
+}
+
+// Profile 1 open, with its level-1 X value typed over.
+void TypeLevel1X(HWND form, const std::wstring& value) {
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  ClickWindow(edit, 2);
+  TypeText(value);
+  ASSERT_TRUE(WaitUntil([&] { return ControlTextOf(edit) == value; }, 10s)) << ControlTextOf(edit);
+}
+
+// The apply question that closing with a change brings: Enter applies,
+// Escape leaves the mouse as it was; either way the program ends.
+TEST_F(KeyboardWindowTest, TheApplyQuestionAnswersEnterAndEscape) {
+  struct Case {
+    WORD key;
+    bool applied;
+  };
+  for (const Case& each : {Case{VK_RETURN, true}, Case{VK_ESCAPE, false}}) {
+    SCOPED_TRACE(each.key == VK_RETURN ? "Enter" : "Escape");
+    DeleteFileW(statePath_.c_str());
+    CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+    HWND form = StartOnSettingsPage(program);
+    ASSERT_NE(form, nullptr);
+    const std::optional<RegisterImage> start = MouseState();
+    ASSERT_TRUE(start.has_value());
+    TypeLevel1X(form, L"2000");
+    const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
+    ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
+    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+    // The keyboard goes to the question's buttons, not to the form under it.
+    EXPECT_TRUE(WaitUntil([&] { return GetAncestor(ProgramFocus(panel), GA_ROOT) == panel; }, 30s))
+        << DescribeWindows(program.Id());
+    ASSERT_TRUE(PressKeysUntil({each.key}, [&] { return !IsWindow(panel); }))
+        << DescribeWindows(program.Id());
+    ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
+    const std::optional<RegisterImage> mouse = MouseState();
+    ASSERT_TRUE(mouse.has_value());
+    const SensitivityTarget target = SensitivityTargetOf(1, false, SensitivityAxis::X, 0);
+    const auto reg = static_cast<std::size_t>(target.reg);
+    const int typed = EncodeSensitivity(kVirtualMouseGeneration, target.group, 2000 / 125);
+    EXPECT_EQ((*mouse)[reg], each.applied ? typed : (*start)[reg]);
+  }
+}
+
+// The slider left of the level-1 X value, reached with Shift+Tab from its
+// edit, moves one step with Left, to its end with End, ten steps with Page
+// Up; it shows the skin's focus mark, the edit follows, the slider keeps
+// the keyboard, and the mouse gets the value after apply.
+TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND slider = GetDlgItem(form, form_id::kFirstSlider);
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  ASSERT_TRUE(ClickUntil(edit, [&] { return ProgramFocus(form) == edit; }));
+  EXPECT_FALSE(ShowsFocusMark(slider));
+  ASSERT_TRUE(ShiftTabTo(form, slider)) << "the slider does not come before its edit";
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(slider); }, 10s));
+  SaveWindowScreenshot(GetWindow(form, GW_OWNER), L"keyboard-slider-focus.bmp");
+  const auto value = [&] { return std::stoi(ControlTextOf(edit)); };
+  const auto changesWith = [&](WORD key) {
+    const std::wstring before = ControlTextOf(edit);
+    return PressKeysUntil({key}, [&] { return ControlTextOf(edit) != before; });
+  };
+  ASSERT_TRUE(changesWith(VK_LEFT));
+  ASSERT_TRUE(changesWith(VK_END));
+  const int top = value();
+  ASSERT_TRUE(changesWith(VK_LEFT));
+  const int step = top - value();
+  ASSERT_GT(step, 0);
+  ASSERT_TRUE(changesWith(VK_PRIOR));
+  EXPECT_EQ(value(), top - 11 * step);
+  EXPECT_EQ(ProgramFocus(form), slider);
+  const int shown = value();
+  CloseAndApply(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  const SensitivityTarget target = SensitivityTargetOf(1, false, SensitivityAxis::X, 0);
+  EXPECT_EQ((*mouse)[static_cast<std::size_t>(target.reg)],
+            EncodeSensitivity(kVirtualMouseGeneration, target.group, shown / 125));
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+1..4 switch the profile tabs; only
+// the standard profile (the first) has no pencil.
+TEST_F(KeyboardWindowTest, ProfileTabsSwitchWithCtrlKeys) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  HWND pencil = GetDlgItem(form, kPencil);
+  const auto custom = [&] { return IsWindowVisible(pencil) != FALSE; };
+  ASSERT_FALSE(custom());
+  EXPECT_TRUE(PressKeysUntil({VK_CONTROL, VK_TAB}, custom));
+  EXPECT_TRUE(PressKeysUntil({VK_CONTROL, '1'}, [&] { return !custom(); }));
+  EXPECT_TRUE(PressKeysUntil({VK_CONTROL, VK_SHIFT, VK_TAB}, custom));
+  EXPECT_TRUE(PressKeysUntil({VK_CONTROL, '1'}, [&] { return !custom(); }));
+  EXPECT_TRUE(PressKeysUntil({VK_CONTROL, '3'}, custom));
+  PostMessageW(GetWindow(form, GW_OWNER), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(60s), 0u);
+}
+
+// Without a mouse the no-mouse page shows; Escape leaves the program.
+TEST_F(KeyboardWindowTest, EscapeOnTheNoMousePageLeaves) {
+  SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE", nullptr);
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = WaitForWindowWithControl(program.Id(), kTryAgain, 60s);
+  ASSERT_NE(form, nullptr) << DescribeWindows(program.Id());
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(GetDlgItem(form, kTryAgain)) != FALSE; }, 60s));
+  EXPECT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return Ended(program); }))
+      << DescribeWindows(program.Id());
+  EXPECT_EQ(program.WaitForExit(30s), 0u);
+}
+
+using KeyboardEditorTest = EditorWindowTest;
+
+// Recording takes the keys typed; Escape stops it without being recorded,
+// Enter is OK in the editor and in the question after it, and the mouse
+// gets the recorded macro.
+TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND editor = OpenMacroEditor(program);
+  ASSERT_NE(editor, nullptr);
+  const int rows = RowCount(editor);
+  Click(editor, IDC_RECORD);
+  ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, kLimit));
+  HWND area = GetDlgItem(editor, IDC_RECORDING_AREA);
+  ASSERT_TRUE(WaitUntil([&] { return ProgramFocus(editor) == area; }, kLimit));
+  ASSERT_TRUE(PressKeysUntil({'C'}, [&] { return RowCount(editor) > rows; }));
+  WaitUntil([&] { return RowCount(editor) >= rows + 2; }, 10s);
+  const int recorded = RowCount(editor);
+  ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !Enabled(editor, IDC_STOP_RECORDING); }));
+  EXPECT_EQ(RowCount(editor), recorded) << "Escape was recorded";
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(editor); }))
+      << DescribeWindows(program.Id());
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, kLimit);
+  ASSERT_NE(panel, nullptr) << "no question whether to change the macro";
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(panel); }));
+  EXPECT_TRUE(BackOnTheForm());
+  Close(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_GT(MacroBytes(*mouse).size(), kMacro.size());
+}
+
+}  // namespace
