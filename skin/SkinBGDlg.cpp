@@ -36,8 +36,10 @@ void CSkinBGDlg::OnCommand(int id, int code, HWND control) {
 INT_PTR CSkinBGDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
-      // Posted: the system finishes this activation first.
-      if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(Window(), kKeyboardToControls, 0, 0);
+      // Posted: the system finishes this activation first. Not after a
+      // click on the background: it is on one of its title buttons or its
+      // drag strip, and taking the activation away would drop the click.
+      if (LOWORD(wParam) == WA_ACTIVE) PostMessageW(Window(), kKeyboardToControls, 0, 0);
       break;
     case kKeyboardToControls: {
       // Activated, a dialog window gives the focus back to the control
