@@ -105,12 +105,20 @@ void ExpectOneThumb(HWND slider, const char* when) {
 }
 
 // Opens group `group`'s function list with clicks on its title and clicks
-// row `row`; true when the list closed on that choice.
-bool ChooseFunction(HWND form, int group, int row) {
+// row `row`; a failure says where it stopped, with a screenshot.
+::testing::AssertionResult ChooseFunction(HWND form, int group, int row) {
   HWND list = GetDlgItem(form, form_id::kGroupLists + group);
-  return ClickUntil(GetDlgItem(form, form_id::kGroupTitles + group),
-                    [&] { return IsWindowVisible(list) != FALSE; }, 5s) &&
-         ClickListRow(list, row);
+  const auto rowOf = [&](UINT message) { return SendMessageW(list, message, 0, 0); };
+  if (!ClickUntil(GetDlgItem(form, form_id::kGroupTitles + group),
+                  [&] { return IsWindowVisible(list) != FALSE; }, 10s)) {
+    SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"real-input-list-not-open.bmp");
+    return ::testing::AssertionFailure() << "the list of group " << group << " did not open";
+  }
+  if (ClickListRow(list, row)) return ::testing::AssertionSuccess();
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"real-input-list-not-chosen.bmp");
+  return ::testing::AssertionFailure()
+         << "row " << row << " was not chosen; the list is " << (IsWindowVisible(list) ? "open" : "closed")
+         << ", its top row " << rowOf(LB_GETTOPINDEX) << ", its selection " << rowOf(LB_GETCURSEL);
 }
 
 // The window of the program's thread that has the keyboard focus.

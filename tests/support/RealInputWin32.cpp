@@ -132,8 +132,15 @@ bool ClickListRow(HWND list, int index) {
     WaitUntil([&] { return top() != before; }, std::chrono::seconds(5));
   }
   if (rows == 0 || !shown()) return false;
-  ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
-  return WaitUntil([&] { return IsWindowVisible(list) == FALSE; }, std::chrono::seconds(30));
+  // A click that comes while the list is still being placed is lost: click
+  // again while the list stays open.
+  constexpr int kAttempts = 3;
+  const auto closed = [&] { return IsWindowVisible(list) == FALSE; };
+  for (int attempt = 0; attempt < kAttempts && !closed(); ++attempt) {
+    ClickScreen({place.left + 20, place.top + (index - top()) * rowHeight + rowHeight / 2});
+    if (WaitUntil(closed, std::chrono::seconds(15))) return true;
+  }
+  return closed();
 }
 
 bool ClickUntilGone(HWND box, HWND button) {
