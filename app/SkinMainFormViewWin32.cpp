@@ -303,6 +303,7 @@ void CSkinMainForm::SwitchOffPointerAcceleration() { ::SwitchOffPointerAccelerat
 
 // The window goes when the current message is done with it.
 void CSkinMainForm::EndForm() {
+  if (frame_ != nullptr) frame_->HideAtOnce();
   ShowWindow(Window(), SW_HIDE);
   PostMessageW(Window(), kEndForm, 0, 0);
 }

@@ -117,6 +117,18 @@ void CMainFrameDlgEx::Minimise() {
   ShowWindow(Window(), SW_MINIMIZE);
 }
 
+// Hiding a window can wait for the window manager, under X up to seconds
+// for each window, one after the other: the form's controls stood on black
+// for two seconds while the frame went. Turned fully transparent first, the
+// three leave the screen together, whatever the hiding then takes.
+void CMainFrameDlgEx::HideAtOnce() {
+  if (shadow_.Window() != nullptr) ShowWindow(shadow_.Window(), SW_HIDE);
+  for (HWND window : {content_ != nullptr ? content_->Window() : nullptr, Window()}) {
+    if (window == nullptr) continue;
+    SetLayeredWindowAttributes(window, CSkinFrameDlg::kKeyColour, 0, LWA_COLORKEY | LWA_ALPHA);
+  }
+}
+
 void CMainFrameDlgEx::OnCommand(int id, int code, HWND control) {
   // The system turns Alt+F4, the taskbar's and the system menu's close into
   // the cancel command as well.

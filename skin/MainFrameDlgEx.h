@@ -31,6 +31,9 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   // the system menu, the end of the session): the content decides, so that
   // no way of closing skips its question. Without one the frame just ends.
   void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+  // Takes the frame, its form and its shadow off the screen at once, before
+  // they are hidden and destroyed at the end.
+  void HideAtOnce();
 
   // Where the web-page button leads.
   static constexpr const wchar_t* kWebAddress = L"https://www.orvo.example/gaming";
