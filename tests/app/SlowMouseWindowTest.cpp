@@ -74,21 +74,28 @@ TEST_F(SlowMouseWindowTest, AMouseSlowerThanTheBoundEndsOnTheNoMousePage) {
   EXPECT_EQ(program_->WaitForExit(20s), 0u);
 }
 
-// 30 ms per exchange: the load runs while the window answers, and a change
-// applied on a profile tab reaches the mouse.
-TEST_F(SlowMouseWindowTest, AMildlySlowMouseLoadsAndTakesAnAppliedChange) {
+// 30 ms per exchange: the load runs while the window answers. A tab
+// clicked while the loading page shows is the one the settings page opens
+// on (the loading page shows no tabs, so the click comes as the command a
+// tab sends), and a change applied there reaches the mouse.
+TEST_F(SlowMouseWindowTest, AMildlySlowMouseLoadsKeepsATabClickAndTakesAnAppliedChange) {
   UseOwnDataFolder();
   Start(L"30");
   HWND loading = WaitAnsweringFor(kLoadProgress, 60s);
-  if (loading != nullptr) SaveWindowScreenshot(loading, L"slow-mouse-loading-page.bmp");
-  HWND form = WaitAnsweringFor(kFrameMinimise, 180s);
-  ASSERT_NE(form, nullptr) << DescribeWindows(program_->Id());
-  form = WaitForWindowWithControl(program_->Id(), kFirstTab, 30s);
-  ASSERT_NE(form, nullptr);
+  ASSERT_NE(loading, nullptr) << DescribeWindows(program_->Id());
+  Click(loading, kFirstTab + 2);
+  SaveWindowScreenshot(loading, L"slow-mouse-loading-page.bmp");
+  HWND frame = WaitAnsweringFor(kFrameMinimise, 180s);
+  ASSERT_NE(frame, nullptr) << DescribeWindows(program_->Id());
   EXPECT_TRUE(answered_);
+  HWND form = WaitForWindowWithControl(program_->Id(), kFirstTab, 30s);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form, loading);
+  ASSERT_TRUE(WaitUntil([&] { return Enabled(form, kFirstGroupTitle + 1); }, 30s))
+      << "the settings page opened on the standard profile";
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(frame, L"slow-mouse-tab-kept.bmp"));
 
-  Click(form, kFirstTab + 2);
-  ASSERT_TRUE(WaitUntil([&] { return Enabled(form, kFirstGroupTitle + 1); }, 30s));
   HWND list = GetDlgItem(form, kFirstFunctionList + 1);
   SendMessageW(list, LB_SETCURSEL, 0, 0);
   PostMessageW(form, WM_COMMAND, MAKEWPARAM(kFirstFunctionList + 1, LBN_SELCHANGE),
