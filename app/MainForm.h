@@ -120,6 +120,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
 
   // --- profiles ----------------------------------------------------------
   int SelectProfile(int index, bool skipIfCurrent);
+  // A profile tab's click. One that comes while the loading page shows is
+  // kept and shown when the settings page appears.
+  void OnProfileTab(int index);
   int SetCurrentProfile(int index);
   void ApplyProfile();
   // True when the profile was saved and made active.
@@ -290,6 +293,8 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   // pencil, disabled groups); none until the first display.
   std::optional<bool> standardLayout_;
   int startupProfile_ = 0;
+  // A tab clicked while the loading page showed; none otherwise.
+  std::optional<int> tabDuringLoad_;
   bool sensitivitySwap_ = false;
   struct SensitivityEditStart {
     int edit = -1;

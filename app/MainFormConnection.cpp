@@ -137,6 +137,7 @@ void CMainForm::OnHighlight(int entry) {
 
 void CMainForm::ResetAfterDeviceLoss() {
   busy_ = false;
+  tabDuringLoad_.reset();
   unsaved_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kApply, false);
   view_->EnableControl(form_id::kDone, true);

@@ -13,6 +13,15 @@ constexpr Clock::Duration kPause{10};
 
 }  // namespace
 
+void CMainForm::OnProfileTab(int index) {
+  if (index < 0 || index > 3) return;
+  if (page_ == 2) {
+    tabDuringLoad_ = index;
+    return;
+  }
+  SelectProfile(index, true);
+}
+
 int CMainForm::SelectProfile(int index, bool skipIfCurrent) {
   if (skipIfCurrent && index == currentProfile_) return 1;
   if (index < 0 || index > 3) return 0;

@@ -108,7 +108,7 @@ void CMainForm::FinishLoad() {
   // A mouse lost during a box left the controls disabled; they follow the
   // profile just selected. Both come before the page shows, so that its
   // controls are painted once, as they are to stay.
-  SelectProfile(startupProfile_, false);
+  SelectProfile(std::exchange(tabDuringLoad_, std::nullopt).value_or(startupProfile_), false);
   EnableFormControls(true);
   if (page_ != 3) SetPage(3);
   SnapshotPreviousValues();

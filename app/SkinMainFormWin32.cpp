@@ -135,7 +135,7 @@ bool CSkinMainForm::OnFormCommand(int id) {
     default: break;
   }
   if (id >= kFirstProfileTab && id < kFirstProfileTab + 4) {
-    logic_->SelectProfile(id - kFirstProfileTab, true);
+    logic_->OnProfileTab(id - kFirstProfileTab);
     return true;
   }
   return false;

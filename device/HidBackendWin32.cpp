@@ -1,6 +1,7 @@
 #include "device/HidBackendWin32.h"
 
 #include <dbt.h>
+#include <hidclass.h>
 
 #include <algorithm>
 #include <limits>
@@ -27,6 +28,38 @@ std::optional<std::u16string> QueryString(Query query, HidHandle handle) {
 }
 
 bool Fits(std::size_t length) { return length <= std::numeric_limits<ULONG>::max(); }
+
+// One request on a handle, started by `start` with an OVERLAPPED of its
+// own, so that the wait for the device is bounded by `wait` milliseconds: a
+// request the device has not finished by then is cancelled, and the
+// cancellation is waited for, since the system uses the request's buffer
+// until the request is over.
+template <class Start>
+bool Request(HANDLE device, DWORD wait, DWORD& transferred, Start start) {
+  OVERLAPPED overlapped{};
+  overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (overlapped.hEvent == nullptr) return false;
+  BOOL done = start(&overlapped);
+  if (done || GetLastError() == ERROR_IO_PENDING) {
+    if (!done && WaitForSingleObject(overlapped.hEvent, wait) != WAIT_OBJECT_0) CancelIo(device);
+    done = GetOverlappedResult(device, &overlapped, &transferred, TRUE);
+  }
+  CloseHandle(overlapped.hEvent);
+  return done != FALSE;
+}
+
+// A feature request as HidD_SetFeature and HidD_GetFeature make it, which
+// would wait for the device without end.
+bool FeatureRequest(HANDLE device, DWORD code, std::uint8_t* in, std::uint8_t* out,
+                    std::size_t length) {
+  const DWORD size = static_cast<DWORD>(length);
+  const DWORD wait = static_cast<DWORD>(kFeatureExchangeBound.count());
+  DWORD transferred = 0;
+  return Request(device, wait, transferred, [&](OVERLAPPED* overlapped) {
+    return DeviceIoControl(device, code, in, size, out, out == nullptr ? 0 : size, nullptr,
+                           overlapped);
+  });
+}
 
 }  // namespace
 
@@ -80,8 +113,11 @@ HidHandle HidBackendWin32::Open(std::u16string_view path, HidAccess access) {
   if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return kInvalidHidHandle;
   const std::wstring name(path.begin(), path.end());
   const DWORD rights = access == HidAccess::Write ? GENERIC_WRITE : 0;
+  // Handles for exchanges are overlapped, so an exchange can give up on a
+  // device that does not answer in time.
+  const DWORD flags = access == HidAccess::Write ? FILE_FLAG_OVERLAPPED : 0;
   HANDLE handle = CreateFileW(name.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+                              OPEN_EXISTING, flags, nullptr);
   return reinterpret_cast<HidHandle>(handle);
 }
 
@@ -111,19 +147,22 @@ bool HidBackendWin32::SetFeature(HidHandle handle, const std::uint8_t* report,
                                  std::size_t length) {
   if (!Available() || !Fits(length)) return false;
   std::vector<std::uint8_t> copy(report, report + length);  // the call takes a writable buffer
-  return libraries_.fn.SetFeature(AsHandle(handle), copy.data(), static_cast<ULONG>(length));
+  return FeatureRequest(AsHandle(handle), IOCTL_HID_SET_FEATURE, copy.data(), nullptr, length);
 }
 
 bool HidBackendWin32::GetFeature(HidHandle handle, std::uint8_t* report, std::size_t length) {
   if (!Available() || !Fits(length)) return false;
-  return libraries_.fn.GetFeature(AsHandle(handle), report, static_cast<ULONG>(length));
+  return FeatureRequest(AsHandle(handle), IOCTL_HID_GET_FEATURE, report, report, length);
 }
 
 std::optional<std::size_t> HidBackendWin32::ReadInput(HidHandle handle, std::uint8_t* buffer,
                                                       std::size_t capacity) {
   DWORD read = 0;
   const DWORD size = static_cast<DWORD>(std::min<std::size_t>(capacity, MAXDWORD));
-  if (!ReadFile(AsHandle(handle), buffer, size, &read, nullptr)) return std::nullopt;
+  const bool done = Request(AsHandle(handle), INFINITE, read, [&](OVERLAPPED* overlapped) {
+    return ReadFile(AsHandle(handle), buffer, size, nullptr, overlapped);
+  });
+  if (!done) return std::nullopt;
   return read;
 }
 

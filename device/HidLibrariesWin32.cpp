@@ -44,8 +44,7 @@ bool HidLibrariesWin32::LookUpAll(HMODULE hid, HMODULE setup) {
          LookUp(hid, "HidD_GetHidGuid", fn.GetHidGuid) &&
          LookUp(hid, "HidD_GetAttributes", fn.GetAttributes) &&
          LookUp(hid, "HidD_GetProductString", fn.GetProductString) &&
-         LookUp(hid, "HidD_GetManufacturerString", fn.GetManufacturerString) &&
-         LookUp(hid, "HidD_SetFeature", fn.SetFeature) && LookUp(hid, "HidD_GetFeature", fn.GetFeature);
+         LookUp(hid, "HidD_GetManufacturerString", fn.GetManufacturerString);
 }
 
 void HidLibrariesWin32::Release() {

@@ -35,8 +35,6 @@ class HidLibrariesWin32 {
     decltype(&HidD_GetAttributes) GetAttributes = nullptr;
     decltype(&HidD_GetProductString) GetProductString = nullptr;
     decltype(&HidD_GetManufacturerString) GetManufacturerString = nullptr;
-    decltype(&HidD_SetFeature) SetFeature = nullptr;
-    decltype(&HidD_GetFeature) GetFeature = nullptr;
   };
   // Complete when Loaded(), all null otherwise.
   Functions fn;

@@ -12,8 +12,13 @@
 //    exactly `length` bytes: it neither pads nor truncates.
 //  - Failures are reported by the return value only; there is no error
 //    state to query.
+//  - A feature exchange (SetFeature, GetFeature) waits at most
+//    kFeatureExchangeBound for the device: a mouse slower than that counts
+//    as one that did not answer, so no exchange holds the caller (the
+//    window's thread) for longer.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,6 +50,11 @@ struct HidAttributes {
   std::uint16_t productId = 0;
   std::uint16_t version = 0;  // the device release number
 };
+
+// The longest a feature exchange waits for the device. A mouse answers in
+// a few milliseconds; the bound keeps the window answering while one that
+// has become slow is given up on as not answering.
+inline constexpr std::chrono::milliseconds kFeatureExchangeBound{100};
 
 class HidPort {
  public:
@@ -78,12 +88,13 @@ class HidPort {
   virtual std::optional<std::u16string> GetManufacturerString(HidHandle handle) = 0;
 
   // Sends `length` bytes of `report` (byte 0 = report id) as a feature
-  // report. True when the device accepted it.
+  // report. True when the device accepted it within the bound; a late
+  // report is not waited for (the device may still take it).
   virtual bool SetFeature(HidHandle handle, const std::uint8_t* report,
                           std::size_t length) = 0;
   // Fetches a feature report into `report`. The caller sets byte 0 to the
   // report id wanted; on success the `length` bytes hold the report, id in
-  // byte 0. False when the device gave no report.
+  // byte 0. False when the device gave no report within the bound.
   virtual bool GetFeature(HidHandle handle, std::uint8_t* report, std::size_t length) = 0;
 
   // One synchronous read of an input report into `buffer` (up to

@@ -107,8 +107,22 @@ const SVirtualInterface* VirtualHidBackend::Live(HidHandle handle) const {
 VirtualMirel* VirtualHidBackend::WritableController(HidHandle handle) {
   const SVirtualInterface* i = Live(handle);
   if (i == nullptr || handles_[handle].access != HidAccess::Write) return nullptr;
-  if (i->controller) clock_->Sleep(i->controller->Faults().latency);
   return i->controller.get();
+}
+
+// The exchange waits for the mouse as the system's would: the injected
+// latency, or the exchange bound when the mouse is slower, and then the
+// mouse counts as not answering (it does not see the report).
+VirtualMirel* VirtualHidBackend::AnsweringController(HidHandle handle) {
+  VirtualMirel* controller = WritableController(handle);
+  if (controller == nullptr) return nullptr;
+  const auto latency = controller->Faults().latency;
+  if (latency > kFeatureExchangeBound) {
+    clock_->Sleep(kFeatureExchangeBound);
+    return nullptr;
+  }
+  clock_->Sleep(latency);
+  return controller;
 }
 
 std::optional<HidAttributes> VirtualHidBackend::GetAttributes(HidHandle handle) {
@@ -131,19 +145,22 @@ std::optional<std::u16string> VirtualHidBackend::GetManufacturerString(HidHandle
 
 bool VirtualHidBackend::SetFeature(HidHandle handle, const std::uint8_t* report,
                                    std::size_t length) {
-  VirtualMirel* controller = WritableController(handle);
+  VirtualMirel* controller = AnsweringController(handle);
   return controller != nullptr && controller->SetFeature(report, length);
 }
 
 bool VirtualHidBackend::GetFeature(HidHandle handle, std::uint8_t* report, std::size_t length) {
-  VirtualMirel* controller = WritableController(handle);
+  VirtualMirel* controller = AnsweringController(handle);
   return controller != nullptr && controller->GetFeature(report, length);
 }
 
 std::optional<std::size_t> VirtualHidBackend::ReadInput(HidHandle handle, std::uint8_t* buffer,
                                                         std::size_t capacity) {
   // A mouse at rest: one report of no buttons and no motion.
-  if (WritableController(handle) == nullptr || capacity < kInputReportLength) return std::nullopt;
+  // Input reads are not feature exchanges: they wait out the whole latency.
+  VirtualMirel* controller = WritableController(handle);
+  if (controller == nullptr || capacity < kInputReportLength) return std::nullopt;
+  clock_->Sleep(controller->Faults().latency);
   std::fill(buffer, buffer + kInputReportLength, std::uint8_t{0});
   return kInputReportLength;
 }

@@ -99,6 +99,7 @@ class VirtualHidBackend final : public HidPort {
 
   const SVirtualInterface* Live(HidHandle handle) const;
   VirtualMirel* WritableController(HidHandle handle);
+  VirtualMirel* AnsweringController(HidHandle handle);
 
   Clock* clock_;
   bool available_ = true;

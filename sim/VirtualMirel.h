@@ -36,7 +36,9 @@ struct SVirtualFaults {
   int wrongEchoes = 0;
   int wrongHighEchoes = 0;
   int failOpens = 0;    // "fail-open": the next N opens fail
-  std::chrono::milliseconds latency{0};  // "latency-ms": time each exchange takes
+  // "latency-ms": time each exchange takes; one beyond the port's exchange
+  // bound is given up on (VirtualHidBackend).
+  std::chrono::milliseconds latency{0};
   // "stop-after-writes": N more register writes land; from the next one on
   // the mouse answers no set-feature call, as one pulled out (or a program
   // killed) in the middle of a transfer leaves it. Empty: never.

@@ -193,6 +193,24 @@ TEST_F(MainFormScenario, LoadReadsTheWholeListOneRegisterPerTick) {
   EXPECT_EQ(form.PreviousValues().Entries(2)[5].value, 0x17);
 }
 
+// A tab clicked while the loading page shows is the one the settings page
+// opens on; once the page shows, a click switches at once.
+TEST_F(MainFormScenario, ATabClickedDuringTheLoadIsShownWhenThePageAppears) {
+  hid.AddMouse();
+  form.ConnectDevice();
+  view.RunTimers(10);
+  ASSERT_EQ(form.Page(), 2);
+  form.OnProfileTab(2);
+  view.RunTransfers();
+  EXPECT_EQ(form.Page(), 3);
+  EXPECT_EQ(form.CurrentProfile(), 2);
+  EXPECT_EQ(view.pressedTab, 2);
+  EXPECT_TRUE(view.Enabled(form_id::kGroupTitles + 1));
+  form.OnProfileTab(1);
+  EXPECT_EQ(form.CurrentProfile(), 1);
+  EXPECT_EQ(view.pressedTab, 1);
+}
+
 TEST_F(MainFormScenario, FirstReadFailingShowsTheLoadErrorOnce) {
   VirtualMirel& mouse = hid.AddMouse();
   form.ConnectDevice();

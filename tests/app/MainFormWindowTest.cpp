@@ -336,17 +336,6 @@ TEST_F(MainFormWindowTest, AnExportedProfileComesBackThroughImport) {
   DeleteFileW(attachment.c_str());
 }
 
-// True when every window the program shows answers a message within a
-// few seconds: a window whose thread is held in a device exchange does not.
-bool AllWindowsAnswer(DWORD processId) {
-  for (HWND window : WaitForWindows(processId, nullptr, 0ms)) {
-    DWORD_PTR result = 0;
-    if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) == 0)
-      return false;
-  }
-  return true;
-}
-
 // A mouse that never answers: the window shows and keeps answering while
 // the mouse is tried, then the no-mouse page offers its try-again, which
 // tries again the same way.
@@ -359,7 +348,7 @@ TEST_F(MainFormWindowTest, AMouseThatDoesNotAnswerLeavesTheWindowAnswering) {
   bool answered = true;
   HWND form = nullptr;
   auto noMousePage = [&] {
-    answered = answered && AllWindowsAnswer(program.Id());
+    answered = answered && AllWindowsAnswer(program.Id(), 5s);
     form = WaitForWindowWithControl(program.Id(), kTryAgain, 0ms);
     return form != nullptr;
   };

@@ -118,6 +118,19 @@ class ProgramWindowTest : public ::testing::Test {
   std::wstring dataFolder_;  // empty: the program's usual one
 };
 
+// True when every window the program shows answers a message within
+// `limit`: a window whose thread is held in a device exchange does not.
+inline bool AllWindowsAnswer(DWORD processId, std::chrono::milliseconds limit) {
+  for (HWND window : WaitForWindows(processId, nullptr, std::chrono::milliseconds(0))) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                            static_cast<UINT>(limit.count()), &result) == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // What a click on a control of `window` tells it.
 inline void Click(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

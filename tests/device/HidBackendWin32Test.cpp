@@ -97,4 +97,22 @@ TEST(HidBackendWin32, RegistersAWindowForNotifications) {
   DestroyWindow(window);
 }
 
+// Exchanges go through overlapped handles so that their wait is bounded:
+// such a handle still takes the attribute query, and a feature exchange
+// with Wine's mouse, which has no feature report of ours, comes back
+// (failed) instead of waiting on it.
+TEST(HidBackendWin32, FeatureExchangesOnAnOverlappedHandleComeBack) {
+  HidBackendWin32 backend;
+  CHidClient client{backend};
+  ASSERT_EQ(client.CreateDeviceTable(kWineVendor, 0x0001, true), 1);
+  const HidHandle handle = backend.Open(client.GetDevice(0), HidAccess::Write);
+  if (handle == kInvalidHidHandle) GTEST_SKIP() << "Wine's mouse does not open for writing";
+  const auto attributes = backend.GetAttributes(handle);
+  ASSERT_TRUE(attributes.has_value());
+  EXPECT_EQ(attributes->vendorId, kWineVendor);
+  std::uint8_t report[6] = {0x00, 0xDF, 0xBA, 0x00, 0x00, 0x00};
+  EXPECT_FALSE(backend.SetFeature(handle, report, sizeof report));
+  EXPECT_FALSE(backend.GetFeature(handle, report, sizeof report));
+  EXPECT_TRUE(backend.Close(handle));
+}
 }  // namespace

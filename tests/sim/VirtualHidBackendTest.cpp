@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/VirtualClock.h"
 #include "sim/VirtualHidBackend.h"
 
@@ -59,6 +61,34 @@ TEST_F(VirtualBackend, EachExchangeTakesTheInjectedLatency) {
   GetFeatureOnPath(hid, hid.PathOf(mouse), answer, sizeof answer);
   EXPECT_EQ(clock.Now(), std::chrono::milliseconds(6));
   EXPECT_EQ(answer[2], 0x6D);
+}
+
+// A mouse slower than the exchange bound is waited for only up to the
+// bound and then counts as not answering; it never sees the report, so a
+// write given up on does not land behind the program's back.
+TEST_F(VirtualBackend, AMouseSlowerThanTheBoundDoesNotAnswer) {
+  struct Case {
+    int latencyMs;
+    bool answers;
+  };
+  for (const Case c : {Case{100, true}, Case{101, false}, Case{5000, false}}) {
+    SCOPED_TRACE(c.latencyMs);
+    mouse.SetFault("latency-ms", c.latencyMs);
+    mouse.ClearLog();
+    const auto start = clock.Now();
+    const std::uint8_t write[6] = {0x00, 0xDE, 0x10, 0x55, 0x00, 0x00};
+    const HidExchange expected = c.answers ? HidExchange::Done : HidExchange::TransferFailed;
+    EXPECT_EQ(SetFeatureOnPath(hid, hid.PathOf(mouse), write, sizeof write), expected);
+    EXPECT_EQ(SetFeatureOnPath(hid, hid.PathOf(mouse), read, sizeof read), expected);
+    std::uint8_t answer[6] = {};
+    EXPECT_EQ(GetFeatureOnPath(hid, hid.PathOf(mouse), answer, sizeof answer), expected);
+    EXPECT_EQ(clock.Now() - start, 3 * std::min(std::chrono::milliseconds(c.latencyMs),
+                                                 kFeatureExchangeBound));
+    EXPECT_EQ(mouse.Register(0x10) == 0x55, c.answers);
+    EXPECT_EQ(mouse.SetCalls(), c.answers ? 2 : 0);
+    mouse.SetRegister(0x10, 0);
+  }
+  EXPECT_EQ(hid.OpenHandles(), 0);
 }
 
 TEST_F(VirtualBackend, NotifiesRegisteredWindowsOfEachInterface) {

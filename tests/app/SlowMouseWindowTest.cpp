@@ -1,0 +1,117 @@
+// Starts the real Mirel.exe with a slow virtual mouse and checks that the
+// window keeps answering throughout: a mouse slower than the exchange
+// bound ends on the no-mouse page, a mildly slow one loads and takes an
+// applied change.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "config/RegisterMap.h"
+#include "tests/app/ProgramWindowTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kApply = 1009;
+constexpr int kDone = 1002;
+constexpr int kTryAgain = 1018;
+constexpr int kLeave = 1019;
+constexpr int kLoadProgress = 1003;
+constexpr int kFirstGroupTitle = 1043;
+constexpr int kFirstFunctionList = 1049;
+constexpr int kFirstTab = ProgramWindowTest::kFirstTab;
+constexpr int kFrameMinimise = ProgramWindowTest::kFrameMinimise;
+// Time for a freshly shown page and its layered windows to be painted
+// before a screenshot.
+constexpr DWORD kPaintSettle = 1500;
+
+bool Enabled(HWND form, int id) { return IsWindowEnabled(GetDlgItem(form, id)) != FALSE; }
+
+class SlowMouseWindowTest : public ProgramWindowTest {
+ protected:
+  // Starts the program with the mouse taking `latency` for each exchange.
+  void Start(const wchar_t* latency) {
+    const std::wstring faults = std::wstring(L"latency-ms=") + latency;
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", faults.c_str());
+    program_.emplace(PathFromEnvironment("MIREL_EXE"));
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", nullptr);
+    ASSERT_FALSE(WaitForWindows(program_->Id(), nullptr, 30s).empty());
+    // The windows are built and their pictures loaded before the message
+    // loop runs, which takes a while on a busy machine; the exchanges with
+    // the mouse come after.
+    ASSERT_TRUE(WaitUntil([&] { return AllWindowsAnswer(program_->Id(), 1s); }, 60s));
+  }
+  // Waits up to `limit` for the form window showing `control`, asking
+  // every window for an answer all the while.
+  HWND WaitAnsweringFor(int control, std::chrono::milliseconds limit) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+          answered_ = answered_ && AllWindowsAnswer(program_->Id(), 1s);
+          found = WaitForWindowWithControl(program_->Id(), control, 0ms);
+          return found != nullptr;
+        },
+        limit);
+    return found;
+  }
+
+  std::optional<CTestProcess> program_;
+  bool answered_ = true;
+};
+
+// A second per exchange is ten times the bound: the mouse counts as not
+// answering, and the no-mouse page comes while the window answers.
+TEST_F(SlowMouseWindowTest, AMouseSlowerThanTheBoundEndsOnTheNoMousePage) {
+  Start(L"1000");
+  HWND form = WaitAnsweringFor(kTryAgain, 180s);
+  ASSERT_NE(form, nullptr) << DescribeWindows(program_->Id());
+  EXPECT_TRUE(answered_);
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(form, L"slow-mouse-no-mouse-page.bmp"));
+  Click(form, kLeave);
+  EXPECT_EQ(program_->WaitForExit(20s), 0u);
+}
+
+// 30 ms per exchange: the load runs while the window answers. A tab
+// clicked while the loading page shows is the one the settings page opens
+// on (the loading page shows no tabs, so the click comes as the command a
+// tab sends), and a change applied there reaches the mouse.
+TEST_F(SlowMouseWindowTest, AMildlySlowMouseLoadsKeepsATabClickAndTakesAnAppliedChange) {
+  UseOwnDataFolder();
+  Start(L"30");
+  HWND loading = WaitAnsweringFor(kLoadProgress, 60s);
+  ASSERT_NE(loading, nullptr) << DescribeWindows(program_->Id());
+  Click(loading, kFirstTab + 2);
+  SaveWindowScreenshot(loading, L"slow-mouse-loading-page.bmp");
+  HWND frame = WaitAnsweringFor(kFrameMinimise, 180s);
+  ASSERT_NE(frame, nullptr) << DescribeWindows(program_->Id());
+  EXPECT_TRUE(answered_);
+  HWND form = WaitForWindowWithControl(program_->Id(), kFirstTab, 30s);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form, loading);
+  ASSERT_TRUE(WaitUntil([&] { return Enabled(form, kFirstGroupTitle + 1); }, 30s))
+      << "the settings page opened on the standard profile";
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(frame, L"slow-mouse-tab-kept.bmp"));
+
+  HWND list = GetDlgItem(form, kFirstFunctionList + 1);
+  SendMessageW(list, LB_SETCURSEL, 0, 0);
+  PostMessageW(form, WM_COMMAND, MAKEWPARAM(kFirstFunctionList + 1, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+  ASSERT_TRUE(WaitUntil([&] { return Enabled(form, kApply); }, 30s));
+  Click(form, kApply);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const std::optional<RegisterImage> mouse = MouseState();
+        return mouse && (*mouse)[FunctionCodeRegister(2, 1)] == 1 &&
+               ((*mouse)[kProfileRegister] & 3) == 2;
+      },
+      60s));
+  EXPECT_TRUE(WaitUntil([&] { return !Enabled(form, kApply); }, 30s));
+  Click(form, kDone);
+  EXPECT_EQ(program_->WaitForExit(30s), 0u);
+}
+
+}  // namespace
