@@ -105,7 +105,10 @@ class KernelPath : public ::testing::Test {
 
   // The built mirelctl on the served node, as a user's shell runs it.
   SShellResult Mirelctl(const std::string& arguments) const {
-    return RunShellCommand("env -u MIREL_VIRTUAL_MOUSE MIREL_SYSFS_ROOT='" + Sys().string() +
+    // Its write journal goes to the test's folder: one left in the user's
+    // by an earlier run would make mirelctl stop and ask about it.
+    return RunShellCommand("env -u MIREL_VIRTUAL_MOUSE XDG_STATE_HOME='" + folder_.Path().string() +
+                           "' MIREL_SYSFS_ROOT='" + Sys().string() +
                            "' MIREL_DEV_ROOT='" + Dev().string() + "' '" +
                            std::getenv("MIRELCTL") + "' " + arguments + " 2>&1");
   }
