@@ -14,44 +14,31 @@
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
 #include "tests/app/EditorWindowTest.h"
-#include "tests/app/ProgramWindowTest.h"
-#include "tests/support/RealInputWin32.h"
+#include "tests/app/ProgramInput.h"
 #include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kPencil = 1016;
 constexpr int kTryAgain = 1018;
-constexpr int kLevel1XEdit = 1029;
-constexpr SensitivityGeneration kVirtualMouseGeneration = 0x0704;
 
 using KeyboardWindowTest = ProgramWindowTest;
 
-bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
-
-// The window of the program that has the keyboard.
-HWND ProgramFocus(HWND anyWindow) {
-  GUITHREADINFO info{sizeof(info)};
-  const DWORD thread = GetWindowThreadProcessId(anyWindow, nullptr);
-  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-}
-
 // Presses `keys` once and waits until the program's focus moves.
 bool FocusMovesWith(HWND form, std::initializer_list<WORD> keys) {
-  const HWND before = ProgramFocus(form);
+  const HWND before = FocusOf(form);
   PressKeys(keys);
-  return WaitUntil([&] { return ProgramFocus(form) != before; }, 5s);
+  return WaitUntil([&] { return FocusOf(form) != before; }, 5s);
 }
 
 // Shift+Tab until `target` has the focus; false when it never does.
 bool ShiftTabTo(HWND form, HWND target) {
   constexpr int kMostPresses = 40;
-  for (int n = 0; n < kMostPresses && ProgramFocus(form) != target; ++n) {
+  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
     FocusMovesWith(form, {VK_SHIFT, VK_TAB});
   }
-  return ProgramFocus(form) == target;
+  return FocusOf(form) == target;
 }
 
 // The skin's focus mark shows along the top edge of `control`.
@@ -63,16 +50,11 @@ bool ShowsFocusMark(HWND control) {
   return false;
 }
 
-bool OpenProfileOne(HWND form) {
-  return ClickUntil(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1),
-                    [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; });
-}
-
 // Alt+F4 and Enter at the apply question; the program ends.
 void CloseAndApply(CTestProcess& program) {
-  const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
-  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
-  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+  ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
+  ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
   ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(panel); }));
   ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
 }
@@ -102,11 +84,11 @@ TEST_F(KeyboardWindowTest, TheApplyQuestionAnswersEnterAndEscape) {
     const std::optional<RegisterImage> start = MouseState();
     ASSERT_TRUE(start.has_value());
     TypeLevel1X(form, L"2000");
-    const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
-    ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
-    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+    ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
+    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
+    ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
     // The keyboard goes to the question's buttons, not to the form under it.
-    EXPECT_TRUE(WaitUntil([&] { return GetAncestor(ProgramFocus(panel), GA_ROOT) == panel; }, 30s))
+    EXPECT_TRUE(WaitUntil([&] { return GetAncestor(FocusOf(panel), GA_ROOT) == panel; }, 30s))
         << DescribeWindows(program.Id());
     ASSERT_TRUE(PressKeysUntil({each.key}, [&] { return !IsWindow(panel); }))
         << DescribeWindows(program.Id());
@@ -131,7 +113,7 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   ASSERT_TRUE(OpenProfileOne(form));
   HWND slider = GetDlgItem(form, form_id::kFirstSlider);
   HWND edit = GetDlgItem(form, kLevel1XEdit);
-  ASSERT_TRUE(ClickUntil(edit, [&] { return ProgramFocus(form) == edit; }));
+  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
   EXPECT_FALSE(ShowsFocusMark(slider));
   ASSERT_TRUE(ShiftTabTo(form, slider)) << "the slider does not come before its edit";
   EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(slider); }, 10s));
@@ -149,7 +131,7 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   ASSERT_GT(step, 0);
   ASSERT_TRUE(changesWith(VK_PRIOR));
   EXPECT_EQ(value(), top - 11 * step);
-  EXPECT_EQ(ProgramFocus(form), slider);
+  EXPECT_EQ(FocusOf(form), slider);
   const int shown = value();
   CloseAndApply(program);
   const std::optional<RegisterImage> mouse = MouseState();
@@ -202,7 +184,7 @@ TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
   Click(editor, IDC_RECORD);
   ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, kLimit));
   HWND area = GetDlgItem(editor, IDC_RECORDING_AREA);
-  ASSERT_TRUE(WaitUntil([&] { return ProgramFocus(editor) == area; }, kLimit));
+  ASSERT_TRUE(WaitUntil([&] { return FocusOf(editor) == area; }, kLimit));
   ASSERT_TRUE(PressKeysUntil({'C'}, [&] { return RowCount(editor) > rows; }));
   WaitUntil([&] { return RowCount(editor) >= rows + 2; }, 10s);
   const int recorded = RowCount(editor);
