@@ -141,6 +141,63 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
             EncodeSensitivity(kVirtualMouseGeneration, target.group, shown / 125));
 }
 
+// Tab until `target` has the focus; false when it never does.
+bool TabTo(HWND form, HWND target) {
+  constexpr int kMostPresses = 40;
+  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
+    FocusMovesWith(form, {VK_TAB});
+  }
+  return FocusOf(form) == target;
+}
+
+// A group's function list, its title reached with Tab: Alt+Down opens it
+// and Escape closes it unchosen; Enter opens it again at the function the
+// group has, the arrows move in it without choosing, Home and Enter choose
+// the first function; each time the keyboard is back on the title, and
+// the mouse gets the function.
+TEST_F(KeyboardWindowTest, AFunctionIsChosenWithTheKeys) {
+  constexpr int kGroup = 1;
+  constexpr int kLeftButtonCode = 1;
+  UseOwnDataFolder();
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND title = GetDlgItem(form, form_id::kGroupTitles + kGroup);
+  HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
+  ASSERT_TRUE(TabTo(form, title)) << "Tab does not reach the group's title";
+  const auto open = [&] { return IsWindowVisible(list) != FALSE; };
+  const auto inList = [&] { return IsChild(list, FocusOf(form)) != FALSE; };
+  const auto row = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  const int current = row();
+  ASSERT_NE(current, 0);
+
+  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_DOWN}, open));
+  EXPECT_TRUE(WaitUntil(inList, 10s));
+  ASSERT_TRUE(PressKeysUntil({VK_DOWN}, [&] { return row() != current; }));
+  ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !open(); }));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(form) == title; }, 10s));
+
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, open));
+  EXPECT_TRUE(WaitUntil(inList, 10s));
+  EXPECT_EQ(row(), current) << "Escape chose";
+  ASSERT_TRUE(PressKeysUntil({VK_UP}, [&] { return row() != current; }));
+  EXPECT_TRUE(open()) << "an arrow chose";
+  ASSERT_TRUE(PressKeysUntil({VK_HOME}, [&] { return row() == 0; }));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-function-list.bmp");
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !open(); }));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(form) == title; }, 10s));
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(title); }, 10s));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-function-chosen.bmp");
+  CloseAndApply(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[FunctionCodeRegister(1, kGroup)], kLeftButtonCode);
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x01);  // the left button
+}
+
 // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+1..4 switch the profile tabs; only
 // the standard profile (the first) has no pencil.
 TEST_F(KeyboardWindowTest, ProfileTabsSwitchWithCtrlKeys) {
