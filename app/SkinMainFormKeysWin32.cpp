@@ -37,7 +37,9 @@ int RowsShown(HWND list) {
 
 }  // namespace
 
+// A capturing key field takes the form's shortcuts as keys.
 bool CSkinMainForm::OnPreviewKey(const MSG& key) {
+  if (keyWindows_.Capturing()) return false;
   return OnProfileKey(key) || OnFunctionListKey(key);
 }
 

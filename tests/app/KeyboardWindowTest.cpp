@@ -13,6 +13,7 @@
 #include "app/FormIds.h"
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
+#include "macro/KeyCodes.h"
 #include "tests/app/EditorWindowTest.h"
 #include "tests/app/ProgramInput.h"
 #include "tests/support/ScreenImageWin32.h"
@@ -150,6 +151,14 @@ bool TabTo(HWND form, HWND target) {
   return FocusOf(form) == target;
 }
 
+// Profile 1 open, and the keyboard on group `group`'s title, reached with
+// Tab from the level-1 X value.
+bool TabToGroupTitle(HWND form, int group) {
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  return OpenProfileOne(form) && ClickUntil(edit, [&] { return FocusOf(form) == edit; }) &&
+         TabTo(form, GetDlgItem(form, form_id::kGroupTitles + group));
+}
+
 // A group's function list, its title reached with Tab: Alt+Down opens it
 // and Escape closes it unchosen; Enter opens it again at the function the
 // group has, the arrows move in it without choosing, Home and Enter choose
@@ -162,12 +171,9 @@ TEST_F(KeyboardWindowTest, AFunctionIsChosenWithTheKeys) {
   CTestProcess program(PathFromEnvironment("MIREL_EXE"));
   HWND form = StartOnSettingsPage(program);
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(OpenProfileOne(form));
+  ASSERT_TRUE(TabToGroupTitle(form, kGroup)) << "Tab does not reach the group's title";
   HWND title = GetDlgItem(form, form_id::kGroupTitles + kGroup);
   HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
-  HWND edit = GetDlgItem(form, kLevel1XEdit);
-  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
-  ASSERT_TRUE(TabTo(form, title)) << "Tab does not reach the group's title";
   const auto open = [&] { return IsWindowVisible(list) != FALSE; };
   const auto inList = [&] { return IsChild(list, FocusOf(form)) != FALSE; };
   const auto row = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
@@ -196,6 +202,53 @@ TEST_F(KeyboardWindowTest, AFunctionIsChosenWithTheKeys) {
   ASSERT_TRUE(mouse.has_value());
   EXPECT_EQ((*mouse)[FunctionCodeRegister(1, kGroup)], kLeftButtonCode);
   EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x01);  // the left button
+}
+
+// Moves the highlight of the open `list` with Down to `target` below it.
+void DownTo(HWND list, int target) {
+  const auto row = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  while (row() < target) {
+    const int before = row();
+    ASSERT_TRUE(PressKeysUntil({VK_DOWN}, [&] { return row() != before; }));
+  }
+}
+
+// The keyboard function chosen with the keys puts the keyboard in its key
+// field, which lets Tab leave it; Enter on it begins a capture that takes
+// Ctrl+Shift+F12 and ends with its release, so Tab leaves again, and the
+// mouse gets the combination.
+TEST_F(KeyboardWindowTest, AKeyFieldCapturesOnlyOnceEnteredAndThenLetsTabLeave) {
+  constexpr int kGroup = 2;
+  constexpr int kKeyboardRow = 5;
+  UseOwnDataFolder();
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(TabToGroupTitle(form, kGroup)) << "Tab does not reach the group's title";
+  HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
+  HWND field = GetDlgItem(form, form_id::kGroupKeyField + kGroup);
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return IsWindowVisible(list) != FALSE; }));
+  DownTo(list, kKeyboardRow);
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return IsWindowVisible(field) != FALSE; }));
+  ASSERT_TRUE(WaitUntil([&] { return FocusOf(form) == field; }, 10s));
+  const std::wstring before = ControlTextOf(field);
+  EXPECT_TRUE(FocusMovesWith(form, {VK_TAB})) << "the field kept Tab before it was entered";
+  EXPECT_EQ(ControlTextOf(field), before);
+  ASSERT_TRUE(ShiftTabTo(form, field));
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(field); }, 10s));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-key-field.bmp");
+  PressKeys({VK_RETURN});
+  const std::wstring shown = L"[LCtrl]+[LShift]+[F12]";
+  ASSERT_TRUE(PressKeysUntil({VK_CONTROL, VK_SHIFT, VK_F12},
+                             [&] { return ControlTextOf(field) == shown; }))
+      << ::testing::PrintToString(ControlTextOf(field));
+  EXPECT_TRUE(FocusMovesWith(form, {VK_TAB})) << "the capture kept the keyboard";
+  EXPECT_EQ(ControlTextOf(field), shown);
+  CloseAndApply(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x03);
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 1)], VirtualKeyToKeyCode(VK_F12));
 }
 
 // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+1..4 switch the profile tabs; only
