@@ -6,9 +6,11 @@
 // keys asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FormIds.h"
 #include "config/RegisterMap.h"
@@ -310,6 +312,41 @@ TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
   const std::optional<RegisterImage> mouse = MouseState();
   ASSERT_TRUE(mouse.has_value());
   EXPECT_GT(MacroBytes(*mouse).size(), kMacro.size());
+}
+
+// Tab on profile 1's page visits the controls as they are laid out: the
+// profile tabs, the picture's buttons, the sensitivity rows, the button
+// groups row by row as they show on screen, the bottom buttons, and round
+// again. Controls that are off are left out: level 2's sliders while level
+// 2 is off, the reset and apply buttons while there is nothing to reset or
+// apply.
+TEST_F(KeyboardWindowTest, TabFollowsTheLayoutOfTheMainForm) {
+  using namespace form_id;
+  const std::vector<int> expected = {
+      kFirstProfileTab, kFirstProfileTab + 1, kFirstProfileTab + 2, kFirstProfileTab + 3,
+      kInformation, form_id::kPencil,
+      kLevel1, kFirstSlider, kFirstSensitivityEdit, kFirstSlider + 2, kFirstSensitivityEdit + 2,
+      kLevel2, kFirstSensitivityEdit + 1, kFirstSensitivityEdit + 3,
+      kGroupTitles + 1, kGroupTitles + 0, kGroupTitles + 3, kGroupTitles + 4, kGroupTitles + 2,
+      kGroupTitles + 5,
+      kImport, kExport, kFactory, kDone};
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
+  std::vector<int> seen;
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    FocusMovesWith(form, {VK_TAB});
+    seen.push_back(GetDlgCtrlID(FocusOf(form)));
+  }
+  const auto first = std::find(seen.begin(), seen.end(), kFirstProfileTab);
+  ASSERT_NE(first, seen.end()) << ::testing::PrintToString(seen);
+  std::rotate(seen.begin(), first, seen.end());
+  EXPECT_EQ(seen, expected);
+  PostMessageW(GetWindow(form, GW_OWNER), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(60s), 0u);
 }
 
 }  // namespace
