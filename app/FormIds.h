@@ -29,6 +29,10 @@ inline constexpr int kGroupMacro = 1061;
 inline constexpr int kGroupScript = 1067;
 inline constexpr int kGroupKeyField = 1073;
 inline constexpr int kGroupCount = 6;
+// The group of control `id` among the controls from `first`; -1 for none.
+inline constexpr int GroupOf(int id, int first) {
+  return id >= first && id < first + kGroupCount ? id - first : -1;
+}
 // Sensitivity sliders and their edits: level 1 X, level 2 X, level 1 Y,
 // level 2 Y; an edit's id is its slider's + 4.
 inline constexpr int kFirstSlider = 1025;

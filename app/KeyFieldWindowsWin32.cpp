@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "editions/CommonTexts.h"
+#include "skin/FocusMark.h"
 
 namespace {
 
@@ -54,6 +55,27 @@ HFONT CKeyFieldWindows::FittingFont(HDC dc, const std::wstring& text, int width)
     chosen = font.Get();
   }
   return chosen;
+}
+
+// A field with the focus alone takes only the Enter that begins a
+// capture; a capturing one takes every key.
+LRESULT CKeyFieldWindows::DialogCode(const MSG* key) const {
+  if (gate_.Capturing()) return kWantsEveryKey;
+  const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+  return enter ? DLGC_WANTMESSAGE : 0;
+}
+
+// Enter on a field that does not capture begins a new combination.
+LRESULT CKeyFieldWindows::OnKeyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool before = gate_.Capturing();
+  if (gate_.KeyDown(static_cast<int>(wParam))) {
+    logic_->KeyDown(static_cast<int>(wParam));
+    return 0;
+  }
+  if (before || !gate_.Capturing()) return DefWindowProcW(window, message, wParam, lParam);
+  logic_->StartNewCombination();
+  InvalidateRect(window, nullptr, TRUE);
+  return 0;
 }
 
 int CKeyFieldWindows::FieldOf(HWND window) const {
@@ -116,20 +138,27 @@ LRESULT CKeyFieldWindows::Handle(HWND window, UINT message, WPARAM wParam, LPARA
   }
   switch (message) {
     case WM_GETDLGCODE:
-      return kWantsEveryKey;
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      logic_->KeyDown(static_cast<int>(wParam));
-      return 0;
+      return OnKeyDown(window, message, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
+      if (!gate_.KeyUp(static_cast<int>(wParam))) return DefWindowProcW(window, message, wParam, lParam);
       logic_->KeyUp(static_cast<int>(wParam));
       return 0;
     case WM_LBUTTONDOWN:
+      gate_.Begin();
       logic_->StartNewCombination();
       [[fallthrough]];
     case WM_MOUSEMOVE:
       SetFocus(window);
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_KILLFOCUS:
+      gate_.End();
+      [[fallthrough]];
+    case WM_SETFOCUS:
       InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_ERASEBKGND:
@@ -145,6 +174,7 @@ LRESULT CKeyFieldWindows::Handle(HWND window, UINT message, WPARAM wParam, LPARA
       FillRect(dc, &client, fill);
       DeleteObject(fill);
       DrawOn(dc, window, logic_->PaintDrawing());
+      DrawFocusMark(window, dc, client);
       EndPaint(window, &ps);
       return 0;
     }

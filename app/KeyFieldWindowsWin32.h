@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "macro/KeyCaptureGate.h"
 #include "macro/KeyInWnd.h"
 #include "skin/GdiObject.h"
 #include "skin/TextTips.h"
@@ -26,16 +27,22 @@ class CKeyFieldWindows final : public KeyFieldView, public KeyboardState {
   void Draw(int field, const KeyFieldDrawing& drawing) override;
   void Focus(int field) override;
   bool IsDown(int vk) const override;
+  // A field takes every key, shortcuts of the form's too.
+  bool Capturing() const { return gate_.Capturing(); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   int FieldOf(HWND window) const;
+  LRESULT DialogCode(const MSG* key) const;
+  LRESULT OnKeyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void DrawOn(HDC dc, HWND window, const KeyFieldDrawing& drawing) const;
   HFONT FittingFont(HDC dc, const std::wstring& text, int width) const;
 
   std::array<HWND, kFieldCount> windows_{};
   CKeyInWnd* logic_ = nullptr;
+  // One field has the focus at a time: the gate is that field's.
+  CKeyCaptureGate gate_;
   HFONT font_ = nullptr;
   // Smaller faces for combinations the field's font cannot show whole.
   std::array<CFont, 2> smallFonts_;

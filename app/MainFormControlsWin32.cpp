@@ -18,6 +18,7 @@ constexpr int kCommandPictures[] = {180, 185, 186, 187, 188, 198, 200, 238};
 // Commands 1006..1009 (import, export, factory, apply) carry tooltips.
 constexpr std::size_t kFirstTippedCommand = 1;
 constexpr std::size_t kTippedCommands = 4;
+constexpr std::size_t kInformationCommand = 7;
 
 constexpr int kBigPreview = 1022;
 constexpr int kLevelOffPictures[] = {225, 227};
@@ -32,6 +33,13 @@ constexpr int kInitialSliderRange = 32;
 constexpr int kSliderKeyPage = 10;
 
 constexpr int kListItemHeight = 18;
+
+// A picture button's tooltip is its window text too: the name a screen
+// reader announces (the button draws pictures, never its text).
+void NameAfterTip(CHoverButtonEx& button, const std::wstring& text) {
+  button.SetToolTipText(text);
+  SetWindowTextW(button.Window(), text.c_str());
+}
 
 }  // namespace
 
@@ -48,12 +56,15 @@ void SMainFormControls::BuildCommands(HWND form) {
     commands[n].Attach(form, kCommandIds[n]);
     commands[n].SetBitmap(kCommandPictures[n]);
   }
+  // The picture buttons are named by their tooltips, for screen readers.
   for (std::size_t n = 0; n < kTippedCommands; ++n) {
-    commands[kFirstTippedCommand + n].SetToolTipText(
-        Text(static_cast<TextId>(IDS_TIP_IMPORT + static_cast<int>(n))));
+    NameAfterTip(commands[kFirstTippedCommand + n],
+                 Text(static_cast<TextId>(IDS_TIP_IMPORT + static_cast<int>(n))));
   }
+  NameAfterTip(commands[kInformationCommand], Text(IDS_TIP_INFORMATION));
   pencil.Attach(form, form_id::kPencil);
   pencil.SetBitmap(199);
+  NameAfterTip(pencil, Text(IDS_TIP_PENCIL));
   tryAgain.Attach(form, form_id::kTryAgain);
   tryAgain.SetBitmap(213);
   leave.Attach(form, form_id::kLeave);
@@ -120,8 +131,17 @@ void SMainFormControls::BuildGroups(HWND form) {
     macro[slot].SetLookPictures(285 + 6 * g, 285 + 6 * g, 418 + 6 * g, 419 + 6 * g);
     script[slot].Attach(form, form_id::kGroupScript + g);
     script[slot].SetLookPictures(287 + 6 * g, 287 + 6 * g, 420 + 6 * g, 421 + 6 * g);
+    NameGroupButton(form, keyClear[slot], IDS_TIP_KEY_CLEAR);
+    NameGroupButton(form, macro[slot], IDS_TIP_MACRO);
+    NameGroupButton(form, script[slot], IDS_TIP_SCRIPT);
     ShowGroupMode(form, g, 0);
   }
+}
+
+void SMainFormControls::NameGroupButton(HWND form, GroupButton& button, int textId) {
+  const std::wstring text = Text(static_cast<TextId>(textId));
+  button.SetName(text);
+  groupTips.Add(form, button.Window(), text);
 }
 
 void SMainFormControls::BuildList(HWND form, int group, HFONT font) {

@@ -13,6 +13,7 @@
 #include "skin/HoverButtonEx3.h"
 #include "skin/ImagePreviewStatic.h"
 #include "skin/SkinScrollWnd.h"
+#include "skin/TextTips.h"
 #include "skin/xSkinButtonEx.h"
 
 using ProfileTab = CHoverButtonEx3;
@@ -47,8 +48,11 @@ struct SMainFormControls {
   std::array<GroupButton, kGroups> script;
   std::array<FunctionList, kGroups> lists;
   std::array<CSkinScrollWnd, kGroups> listBars;
+  // The tooltips of the groups' picture buttons.
+  CTextTips groupTips;
 
  private:
+  void NameGroupButton(HWND form, GroupButton& button, int textId);
   void BuildCommands(HWND form);
   void BuildProfileArea(HWND form);
   void BuildSensitivity(HWND form);

@@ -120,6 +120,12 @@ void CSkinMainForm::EnableControl(int id, bool enable) {
 }
 
 void CSkinMainForm::ShowControl(int id, bool show) {
+  // A list that goes with the keyboard in it gives it back to its group's
+  // title, where it was opened.
+  HWND focus = GetFocus();
+  if (!show && IsFunctionList(id) && (focus == Item(id) || IsChild(Item(id), focus))) {
+    SetFocus(Item(form_id::kGroupTitles + id - form_id::kGroupLists));
+  }
   wanted_[id] = show;
   ApplyVisibility(id);
 }

@@ -28,10 +28,6 @@ bool IsSensitivityEdit(int id) {
          id < form_id::kFirstSensitivityEdit + form_id::kSensitivityControls;
 }
 
-int GroupOf(int id, int first) {
-  return id >= first && id < first + form_id::kGroupCount ? id - first : -1;
-}
-
 // What was wrong with the virtual mouse's settings; it runs with defaults.
 void ShowVirtualMouseProblems(const std::string& problems) {
   const int length = MultiByteToWideChar(CP_UTF8, 0, problems.data(),
@@ -146,7 +142,10 @@ bool CSkinMainForm::OnGroupCommand(int id, int code) {
   if (int group = GroupOf(id, kGroupTitles); group >= 0) {
     logic_->SetListOpen(group, true);
   } else if (int list = GroupOf(id, kGroupLists); list >= 0) {
+    // A choice posted by a key may come after the list closed otherwise.
+    if (!IsWindowVisible(Item(id))) return true;
     if (code == LBN_SELCHANGE) logic_->OnFunctionChosen(list);
+    if (code == LBN_SELCANCEL) logic_->SetListOpen(list, false);
   } else if (int clear = GroupOf(id, kGroupKeyClear); clear >= 0) {
     logic_->OnKeyClear(clear);
   } else if (GroupOf(id, kGroupMacro) >= 0) {
@@ -155,25 +154,6 @@ bool CSkinMainForm::OnGroupCommand(int id, int code) {
     if (code == BN_CLICKED) logic_->OnScriptButton(id);
   } else {
     return false;
-  }
-  return true;
-}
-
-// Ctrl+Tab and Ctrl+Shift+Tab step through the profile tabs, Ctrl+1 to
-// Ctrl+4 open one, as a tab's click does.
-bool CSkinMainForm::OnProfileKey(const MSG& key) {
-  if (key.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0 || page_ != 3) return false;
-  int profile = -1;
-  if (key.wParam == VK_TAB) {
-    const int step = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? 3 : 1;
-    profile = (logic_->CurrentProfile() + step) % 4;
-  } else if (key.wParam >= '1' && key.wParam <= '4') {
-    profile = static_cast<int>(key.wParam - '1');
-  } else {
-    return false;
-  }
-  if (IsWindowEnabled(Item(form_id::kFirstProfileTab + profile))) {
-    logic_->SelectProfile(profile, true);
   }
   return true;
 }
@@ -246,7 +226,7 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       logic_->OnLeftButtonUp();
       return TRUE;
     case CDialogKeys::kPreviewKey:
-      SetResult(OnProfileKey(*reinterpret_cast<const MSG*>(lParam)) ? 1 : 0);
+      SetResult(OnPreviewKey(*reinterpret_cast<const MSG*>(lParam)) ? 1 : 0);
       return TRUE;
     case WM_SLIDER_MOVING:
       logic_->OnSensitivitySlider(static_cast<int>(wParam), false);

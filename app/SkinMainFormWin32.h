@@ -6,6 +6,7 @@
 // [SECTION] window messages     SkinMainFormWin32.cpp
 // [SECTION] the form view       SkinMainFormViewWin32.cpp
 // [SECTION] the profile looks   SkinMainFormLooksWin32.cpp
+// [SECTION] the keyboard        SkinMainFormKeysWin32.cpp
 #pragma once
 
 #include <map>
@@ -66,7 +67,10 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   void RecordTemplateVisibility();
   bool OnFormCommand(int id);
   bool OnGroupCommand(int id, int code);
+  bool OnPreviewKey(const MSG& key);
   bool OnProfileKey(const MSG& key);
+  bool OnFunctionListKey(const MSG& key);
+  int FocusedListGroup() const;
   INT_PTR OnControlColour(HDC dc, HWND control);
   void PaintProfileName();
   void PaintNameArea(HDC dc);

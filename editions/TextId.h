@@ -144,5 +144,11 @@ enum TextId : int {
   IDS_JOURNAL_MACRO,         // macro {1} (1..6) of custom profile {0}
   IDS_JOURNAL_SCRIPT,        // script {0} (1..6)
   IDS_JOURNAL_REFUSED,       // the journal names registers no write of the program touches: set aside
+  // Tooltips and screen-reader names of the main form's picture buttons.
+  IDS_TIP_MACRO,       // a group's macro button ("M"): edit the macro
+  IDS_TIP_SCRIPT,      // a group's script button ("S"): edit the script
+  IDS_TIP_INFORMATION, // button 1033 ("i"): about switching modes on the mouse
+  IDS_TIP_KEY_CLEAR,   // a group's scissors button: clear the key combination
+  IDS_TIP_PENCIL,      // button 1016: change the profile's name and picture
   kTextIdCount
 };

@@ -1,11 +1,12 @@
 #include "editor/CmdListKeyFieldWin32.h"
 
 #include "editions/CommonTexts.h"
+#include "macro/KeyCaptureGate.h"
 
 namespace {
 
-// DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS: the dialog's Enter,
-// Escape and Tab are keys for the field too.
+// DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS: while capturing,
+// the dialog's Enter, Escape and Tab are keys for the field too.
 constexpr LRESULT kWantsEveryKey = 0x85;
 constexpr POINT kTextOrigin{3, 1};
 
@@ -13,6 +14,32 @@ class CSystemKeyboard final : public KeyboardState {
  public:
   bool IsDown(int vk) const override { return GetKeyState(vk) < 0; }
 };
+
+// The dialog is modal: one field at a time has a gate.
+CKeyCaptureGate gate;
+
+// A field with the focus alone takes only the Enter that begins a
+// capture; a capturing one takes every key.
+LRESULT DialogCode(const MSG* key) {
+  if (gate.Capturing()) return kWantsEveryKey;
+  const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+  return enter ? DLGC_WANTMESSAGE : 0;
+}
+
+// Enter on a field that does not capture begins anew, as a click does.
+LRESULT OnKeyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam, CKeyEdit& edit) {
+  const bool before = gate.Capturing();
+  const int vk = static_cast<int>(wParam);
+  if (gate.KeyDown(vk)) {
+    edit.KeyDown(vk, CSystemKeyboard());
+  } else if (!before && gate.Capturing()) {
+    edit.Erase();
+  } else {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  InvalidateRect(window, nullptr, TRUE);
+  return 0;
+}
 
 CKeyEdit* EditOf(HWND window) {
   return reinterpret_cast<CKeyEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -34,6 +61,7 @@ void CCmdListKeyField::Register() {
 }
 
 void CCmdListKeyField::Attach(HWND field, CKeyEdit* edit) {
+  gate.End();
   SetWindowLongPtrW(field, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(edit));
   InvalidateRect(field, nullptr, TRUE);
 }
@@ -57,20 +85,24 @@ LRESULT CALLBACK CCmdListKeyField::Procedure(HWND window, UINT message, WPARAM w
   if (edit == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_GETDLGCODE:
-      return kWantsEveryKey;
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      edit->KeyDown(static_cast<int>(wParam), CSystemKeyboard());
-      InvalidateRect(window, nullptr, TRUE);
-      return 0;
+      return OnKeyDown(window, message, wParam, lParam, *edit);
     case WM_KEYUP:
     case WM_SYSKEYUP:
+      if (!gate.KeyUp(static_cast<int>(wParam))) return DefWindowProcW(window, message, wParam, lParam);
       edit->KeyUp(static_cast<int>(wParam));
       InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_LBUTTONDOWN:
+      if (GetFocus() != window) SetFocus(window);
+      gate.Begin();
       edit->Erase();
       InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_KILLFOCUS:
+      gate.End();
       return 0;
     case WM_MOUSEMOVE:
       if (GetFocus() != window) SetFocus(window);

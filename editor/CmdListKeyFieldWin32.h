@@ -1,7 +1,8 @@
 // The keyboard dialog's key field: windows of the class
-// "Mirel-CmdLst-Input" (white, arrow cursor, redrawn when resized). It
-// takes every key, arrows and characters included, hands them to the key
-// edit's logic and paints what that logic shows.
+// "Mirel-CmdLst-Input" (white, arrow cursor, redrawn when resized). Once
+// entered on purpose (a click, or Enter on it) it takes every key, arrows
+// and characters included, until the keys pressed are released; it hands
+// them to the key edit's logic and paints what that logic shows.
 #pragma once
 
 #include <windows.h>

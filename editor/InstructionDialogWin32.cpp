@@ -6,8 +6,13 @@
 
 BOOL CInstructionDialog::OnInitDialog() {
   edit_->Open(*this);
-  if (auto* key = dynamic_cast<CKeyEdit*>(edit_)) CCmdListKeyField::Attach(Item(IDC_KEY_FIELD), key);
-  return TRUE;
+  auto* key = dynamic_cast<CKeyEdit*>(edit_);
+  if (key == nullptr) return TRUE;
+  CCmdListKeyField::Attach(Item(IDC_KEY_FIELD), key);
+  // The key field is first in the tab order; starting there would look as
+  // if it took the keys at once.
+  SetFocus(Item(IDOK));
+  return FALSE;
 }
 
 // A refused OK says why and leaves the dialog open for a correction.

@@ -166,6 +166,10 @@ LRESULT CSkinScrollWnd::FrameMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENABLE:
       EnableWindow(list_, static_cast<BOOL>(wParam));
       return 0;
+    // Focused through its id, the frame hands the keyboard to the list box.
+    case WM_SETFOCUS:
+      SetFocus(list_);
+      return 0;
     default:
       break;
   }

@@ -51,6 +51,11 @@ bool CxSkinButton::SetLookPictures(int normal, int pressed, int hover, int disab
   return true;
 }
 
+void CxSkinButton::SetName(const std::wstring& name) {
+  named_ = true;
+  if (window_ != nullptr) SetWindowTextW(window_, name.c_str());
+}
+
 int CxSkinButton::State() const {
   const bool pressed = (SendMessageW(window_, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
   return SkinButtonState(IsWindowEnabled(window_) != FALSE, pressed, checked_, hover_.Hover());
@@ -96,7 +101,7 @@ void CxSkinButton::Paint() {
   PaintOffScreen(window_, [this](HDC dc, const RECT& rect) {
     const int state = State();
     DrawPicture(dc, rect, state);
-    DrawLabel(dc, rect, state);
+    if (!named_) DrawLabel(dc, rect, state);
     DrawFocusMark(window_, dc, rect);
   });
 }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "skin/GdiObject.h"
 #include "skin/HoverTracker.h"
 
@@ -20,6 +22,9 @@ class CxSkinButton {
   // A missing disabled picture (0) means the normal one. The button takes
   // the normal picture's size and shape; false when that picture is missing.
   bool SetLookPictures(int normal, int pressed, int hover, int disabled = 0);
+  // A button whose picture says what it does gets `name` as its window
+  // text, for screen readers; the text is not drawn over the picture.
+  void SetName(const std::wstring& name);
 
   HWND Window() const { return window_; }
   bool Hover() const { return hover_.Hover(); }
@@ -46,4 +51,5 @@ class CxSkinButton {
   CBitmap pictures_[4];
   CHoverTracker hover_;
   bool checked_ = false;
+  bool named_ = false;
 };

@@ -192,6 +192,11 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_JOURNAL_MACRO, L"{0}. felhasználói profil, {1}. makró"},
     {IDS_JOURNAL_SCRIPT, L"script{0}"},
     {IDS_JOURNAL_REFUSED, L"Az egér legutóbbi írásának naplója sérült, vagy nem ez a program írta, ezért nem használja fel. WriteJournal.refused.txt néven megtekinthető."},
+    {IDS_TIP_MACRO, L"Makró szerkesztése"},
+    {IDS_TIP_SCRIPT, L"Szkript szerkesztése"},
+    {IDS_TIP_INFORMATION, L"Tudnivalók a módváltásról"},
+    {IDS_TIP_KEY_CLEAR, L"Billentyűkombináció törlése"},
+    {IDS_TIP_PENCIL, L"A profil nevének és képének módosítása"},
   }},
 };
 

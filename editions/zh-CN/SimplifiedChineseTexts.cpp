@@ -192,6 +192,11 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_JOURNAL_MACRO, L"自定义设置档 {0} 的宏 {1}"},
     {IDS_JOURNAL_SCRIPT, L"脚本{0}"},
     {IDS_JOURNAL_REFUSED, L"上次写入鼠标的记录已损坏，或不是本程序所写，因此不予采用。记录已另存为 WriteJournal.refused.txt 以供检查。"},
+    {IDS_TIP_MACRO, L"编辑宏"},
+    {IDS_TIP_SCRIPT, L"编辑脚本"},
+    {IDS_TIP_INFORMATION, L"模式切换说明"},
+    {IDS_TIP_KEY_CLEAR, L"清除按键组合"},
+    {IDS_TIP_PENCIL, L"更改设置档名称与图片"},
   }},
 };
 

@@ -192,6 +192,11 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_JOURNAL_MACRO, L"自訂設定檔 {0} 的巨集 {1}"},
     {IDS_JOURNAL_SCRIPT, L"劇本{0}"},
     {IDS_JOURNAL_REFUSED, L"上次寫入滑鼠的紀錄已損壞，或不是本程式所寫，因此不予採用。紀錄已另存為 WriteJournal.refused.txt 以供檢查。"},
+    {IDS_TIP_MACRO, L"編輯巨集"},
+    {IDS_TIP_SCRIPT, L"編輯劇本"},
+    {IDS_TIP_INFORMATION, L"模式切換說明"},
+    {IDS_TIP_KEY_CLEAR, L"清除按鍵組合"},
+    {IDS_TIP_PENCIL, L"變更設定檔名稱與圖片"},
   }},
 };
 

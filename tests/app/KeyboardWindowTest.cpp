@@ -6,52 +6,42 @@
 // keys asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FormIds.h"
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
+#include "macro/KeyCodes.h"
 #include "tests/app/EditorWindowTest.h"
-#include "tests/app/ProgramWindowTest.h"
-#include "tests/support/RealInputWin32.h"
+#include "tests/app/ProgramInput.h"
 #include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kPencil = 1016;
 constexpr int kTryAgain = 1018;
-constexpr int kLevel1XEdit = 1029;
-constexpr SensitivityGeneration kVirtualMouseGeneration = 0x0704;
 
 using KeyboardWindowTest = ProgramWindowTest;
 
-bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
-
-// The window of the program that has the keyboard.
-HWND ProgramFocus(HWND anyWindow) {
-  GUITHREADINFO info{sizeof(info)};
-  const DWORD thread = GetWindowThreadProcessId(anyWindow, nullptr);
-  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-}
-
 // Presses `keys` once and waits until the program's focus moves.
 bool FocusMovesWith(HWND form, std::initializer_list<WORD> keys) {
-  const HWND before = ProgramFocus(form);
+  const HWND before = FocusOf(form);
   PressKeys(keys);
-  return WaitUntil([&] { return ProgramFocus(form) != before; }, 5s);
+  return WaitUntil([&] { return FocusOf(form) != before; }, 5s);
 }
 
 // Shift+Tab until `target` has the focus; false when it never does.
 bool ShiftTabTo(HWND form, HWND target) {
   constexpr int kMostPresses = 40;
-  for (int n = 0; n < kMostPresses && ProgramFocus(form) != target; ++n) {
+  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
     FocusMovesWith(form, {VK_SHIFT, VK_TAB});
   }
-  return ProgramFocus(form) == target;
+  return FocusOf(form) == target;
 }
 
 // The skin's focus mark shows along the top edge of `control`.
@@ -63,16 +53,11 @@ bool ShowsFocusMark(HWND control) {
   return false;
 }
 
-bool OpenProfileOne(HWND form) {
-  return ClickUntil(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1),
-                    [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; });
-}
-
 // Alt+F4 and Enter at the apply question; the program ends.
 void CloseAndApply(CTestProcess& program) {
-  const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
-  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
-  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+  ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
+  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
+  ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
   ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(panel); }));
   ASSERT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
 }
@@ -102,11 +87,11 @@ TEST_F(KeyboardWindowTest, TheApplyQuestionAnswersEnterAndEscape) {
     const std::optional<RegisterImage> start = MouseState();
     ASSERT_TRUE(start.has_value());
     TypeLevel1X(form, L"2000");
-    const auto asked = [&] { return WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr; };
-    ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_F4}, asked)) << DescribeWindows(program.Id());
-    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 0ms);
+    ASSERT_TRUE(CloseWithAltF4(program)) << DescribeWindows(program.Id());
+    HWND panel = WaitForWindowWithControl(program.Id(), IDOK, 30s);
+    ASSERT_NE(panel, nullptr) << "no question; " << DescribeWindows(program.Id());
     // The keyboard goes to the question's buttons, not to the form under it.
-    EXPECT_TRUE(WaitUntil([&] { return GetAncestor(ProgramFocus(panel), GA_ROOT) == panel; }, 30s))
+    EXPECT_TRUE(WaitUntil([&] { return GetAncestor(FocusOf(panel), GA_ROOT) == panel; }, 30s))
         << DescribeWindows(program.Id());
     ASSERT_TRUE(PressKeysUntil({each.key}, [&] { return !IsWindow(panel); }))
         << DescribeWindows(program.Id());
@@ -131,7 +116,7 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   ASSERT_TRUE(OpenProfileOne(form));
   HWND slider = GetDlgItem(form, form_id::kFirstSlider);
   HWND edit = GetDlgItem(form, kLevel1XEdit);
-  ASSERT_TRUE(ClickUntil(edit, [&] { return ProgramFocus(form) == edit; }));
+  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
   EXPECT_FALSE(ShowsFocusMark(slider));
   ASSERT_TRUE(ShiftTabTo(form, slider)) << "the slider does not come before its edit";
   EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(slider); }, 10s));
@@ -149,7 +134,7 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   ASSERT_GT(step, 0);
   ASSERT_TRUE(changesWith(VK_PRIOR));
   EXPECT_EQ(value(), top - 11 * step);
-  EXPECT_EQ(ProgramFocus(form), slider);
+  EXPECT_EQ(FocusOf(form), slider);
   const int shown = value();
   CloseAndApply(program);
   const std::optional<RegisterImage> mouse = MouseState();
@@ -157,6 +142,115 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   const SensitivityTarget target = SensitivityTargetOf(1, false, SensitivityAxis::X, 0);
   EXPECT_EQ((*mouse)[static_cast<std::size_t>(target.reg)],
             EncodeSensitivity(kVirtualMouseGeneration, target.group, shown / 125));
+}
+
+// Tab until `target` has the focus; false when it never does.
+bool TabTo(HWND form, HWND target) {
+  constexpr int kMostPresses = 40;
+  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
+    FocusMovesWith(form, {VK_TAB});
+  }
+  return FocusOf(form) == target;
+}
+
+// Profile 1 open, and the keyboard on group `group`'s title, reached with
+// Tab from the level-1 X value.
+bool TabToGroupTitle(HWND form, int group) {
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  return OpenProfileOne(form) && ClickUntil(edit, [&] { return FocusOf(form) == edit; }) &&
+         TabTo(form, GetDlgItem(form, form_id::kGroupTitles + group));
+}
+
+// A group's function list, its title reached with Tab: Alt+Down opens it
+// and Escape closes it unchosen; Enter opens it again at the function the
+// group has, the arrows move in it without choosing, Home and Enter choose
+// the first function; each time the keyboard is back on the title, and
+// the mouse gets the function.
+TEST_F(KeyboardWindowTest, AFunctionIsChosenWithTheKeys) {
+  constexpr int kGroup = 1;
+  constexpr int kLeftButtonCode = 1;
+  UseOwnDataFolder();
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(TabToGroupTitle(form, kGroup)) << "Tab does not reach the group's title";
+  HWND title = GetDlgItem(form, form_id::kGroupTitles + kGroup);
+  HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
+  const auto open = [&] { return IsWindowVisible(list) != FALSE; };
+  const auto inList = [&] { return IsChild(list, FocusOf(form)) != FALSE; };
+  const auto row = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  const int current = row();
+  ASSERT_NE(current, 0);
+
+  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_DOWN}, open));
+  EXPECT_TRUE(WaitUntil(inList, 10s));
+  ASSERT_TRUE(PressKeysUntil({VK_DOWN}, [&] { return row() != current; }));
+  ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !open(); }));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(form) == title; }, 10s));
+
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, open));
+  EXPECT_TRUE(WaitUntil(inList, 10s));
+  EXPECT_EQ(row(), current) << "Escape chose";
+  ASSERT_TRUE(PressKeysUntil({VK_UP}, [&] { return row() != current; }));
+  EXPECT_TRUE(open()) << "an arrow chose";
+  ASSERT_TRUE(PressKeysUntil({VK_HOME}, [&] { return row() == 0; }));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-function-list.bmp");
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !open(); }));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(form) == title; }, 10s));
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(title); }, 10s));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-function-chosen.bmp");
+  CloseAndApply(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[FunctionCodeRegister(1, kGroup)], kLeftButtonCode);
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x01);  // the left button
+}
+
+// Moves the highlight of the open `list` with Down to `target` below it.
+void DownTo(HWND list, int target) {
+  const auto row = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  while (row() < target) {
+    const int before = row();
+    ASSERT_TRUE(PressKeysUntil({VK_DOWN}, [&] { return row() != before; }));
+  }
+}
+
+// The keyboard function chosen with the keys puts the keyboard in its key
+// field, which lets Tab leave it; Enter on it begins a capture that takes
+// Ctrl+Shift+F12 and ends with its release, so Tab leaves again, and the
+// mouse gets the combination.
+TEST_F(KeyboardWindowTest, AKeyFieldCapturesOnlyOnceEnteredAndThenLetsTabLeave) {
+  constexpr int kGroup = 2;
+  constexpr int kKeyboardRow = 5;
+  UseOwnDataFolder();
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(TabToGroupTitle(form, kGroup)) << "Tab does not reach the group's title";
+  HWND list = GetDlgItem(form, form_id::kGroupLists + kGroup);
+  HWND field = GetDlgItem(form, form_id::kGroupKeyField + kGroup);
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return IsWindowVisible(list) != FALSE; }));
+  DownTo(list, kKeyboardRow);
+  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return IsWindowVisible(field) != FALSE; }));
+  ASSERT_TRUE(WaitUntil([&] { return FocusOf(form) == field; }, 10s));
+  const std::wstring before = ControlTextOf(field);
+  EXPECT_TRUE(FocusMovesWith(form, {VK_TAB})) << "the field kept Tab before it was entered";
+  EXPECT_EQ(ControlTextOf(field), before);
+  ASSERT_TRUE(ShiftTabTo(form, field));
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFocusMark(field); }, 10s));
+  SaveWindowScreenshot(GetAncestor(form, GA_ROOT), L"keyboard-key-field.bmp");
+  PressKeys({VK_RETURN});
+  const std::wstring shown = L"[LCtrl]+[LShift]+[F12]";
+  ASSERT_TRUE(PressKeysUntil({VK_CONTROL, VK_SHIFT, VK_F12},
+                             [&] { return ControlTextOf(field) == shown; }))
+      << ::testing::PrintToString(ControlTextOf(field));
+  EXPECT_TRUE(FocusMovesWith(form, {VK_TAB})) << "the capture kept the keyboard";
+  EXPECT_EQ(ControlTextOf(field), shown);
+  CloseAndApply(program);
+  const std::optional<RegisterImage> mouse = MouseState();
+  ASSERT_TRUE(mouse.has_value());
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 0)], 0x03);
+  EXPECT_EQ((*mouse)[ParameterRegister(1, kGroup, 1)], VirtualKeyToKeyCode(VK_F12));
 }
 
 // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+1..4 switch the profile tabs; only
@@ -202,7 +296,7 @@ TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
   Click(editor, IDC_RECORD);
   ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, kLimit));
   HWND area = GetDlgItem(editor, IDC_RECORDING_AREA);
-  ASSERT_TRUE(WaitUntil([&] { return ProgramFocus(editor) == area; }, kLimit));
+  ASSERT_TRUE(WaitUntil([&] { return FocusOf(editor) == area; }, kLimit));
   ASSERT_TRUE(PressKeysUntil({'C'}, [&] { return RowCount(editor) > rows; }));
   WaitUntil([&] { return RowCount(editor) >= rows + 2; }, 10s);
   const int recorded = RowCount(editor);
@@ -218,6 +312,41 @@ TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
   const std::optional<RegisterImage> mouse = MouseState();
   ASSERT_TRUE(mouse.has_value());
   EXPECT_GT(MacroBytes(*mouse).size(), kMacro.size());
+}
+
+// Tab on profile 1's page visits the controls as they are laid out: the
+// profile tabs, the picture's buttons, the sensitivity rows, the button
+// groups row by row as they show on screen, the bottom buttons, and round
+// again. Controls that are off are left out: level 2's sliders while level
+// 2 is off, the reset and apply buttons while there is nothing to reset or
+// apply.
+TEST_F(KeyboardWindowTest, TabFollowsTheLayoutOfTheMainForm) {
+  using namespace form_id;
+  const std::vector<int> expected = {
+      kFirstProfileTab, kFirstProfileTab + 1, kFirstProfileTab + 2, kFirstProfileTab + 3,
+      kInformation, form_id::kPencil,
+      kLevel1, kFirstSlider, kFirstSensitivityEdit, kFirstSlider + 2, kFirstSensitivityEdit + 2,
+      kLevel2, kFirstSensitivityEdit + 1, kFirstSensitivityEdit + 3,
+      kGroupTitles + 1, kGroupTitles + 0, kGroupTitles + 3, kGroupTitles + 4, kGroupTitles + 2,
+      kGroupTitles + 5,
+      kImport, kExport, kFactory, kDone};
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(OpenProfileOne(form));
+  HWND edit = GetDlgItem(form, kLevel1XEdit);
+  ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
+  std::vector<int> seen;
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    FocusMovesWith(form, {VK_TAB});
+    seen.push_back(GetDlgCtrlID(FocusOf(form)));
+  }
+  const auto first = std::find(seen.begin(), seen.end(), kFirstProfileTab);
+  ASSERT_NE(first, seen.end()) << ::testing::PrintToString(seen);
+  std::rotate(seen.begin(), first, seen.end());
+  EXPECT_EQ(seen, expected);
+  PostMessageW(GetWindow(form, GW_OWNER), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(60s), 0u);
 }
 
 }  // namespace

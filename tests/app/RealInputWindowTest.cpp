@@ -16,17 +16,12 @@
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
 #include "macro/KeyCodes.h"
-#include "tests/app/ProgramWindowTest.h"
-#include "tests/support/RealInputWin32.h"
+#include "tests/app/ProgramInput.h"
 #include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int kPencil = 1016;
-constexpr int kLevel1XEdit = 1029;
-constexpr SensitivityGeneration kVirtualMouseGeneration = 0x0704;
 
 using RealInputWindowTest = ProgramWindowTest;
 
@@ -47,13 +42,6 @@ int Level1XValue(int value) {
 
 // Opens profile 1 with a click on its tab and selects the level-1 X
 // value with a double click, ready to be typed over.
-// A click on profile 1's tab, again while the page just shown lets the
-// first one go by, until the profile is open.
-bool OpenProfileOne(HWND form) {
-  return ClickUntil(GetDlgItem(form, ProgramWindowTest::kFirstTab + 1),
-                    [&] { return IsWindowVisible(GetDlgItem(form, kPencil)) != FALSE; });
-}
-
 HWND OpenProfileOneXValue(HWND form) {
   if (!OpenProfileOne(form)) {
     ADD_FAILURE() << "profile 1 did not open";
@@ -119,23 +107,6 @@ void ExpectOneThumb(HWND slider, const char* when) {
   return ::testing::AssertionFailure()
          << "row " << row << " was not chosen; the list is " << (IsWindowVisible(list) ? "open" : "closed")
          << ", its top row " << rowOf(LB_GETTOPINDEX) << ", its selection " << rowOf(LB_GETCURSEL);
-}
-
-// The window of the program's thread that has the keyboard focus.
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
-}
-
-bool Ended(CTestProcess& program) { return program.WaitForExit(0ms) != STILL_ACTIVE; }
-
-// Alt+F4 until the program ends or asks.
-bool CloseWithAltF4(CTestProcess& program) {
-  return PressKeysUntil({VK_MENU, VK_F4}, [&] {
-    return Ended(program) || WaitForWindowWithControl(program.Id(), IDOK, 0ms) != nullptr;
-  });
 }
 
 // Alt+F4, then the apply question's panel answered with a click on its

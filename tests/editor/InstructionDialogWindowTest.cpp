@@ -100,6 +100,21 @@ std::wstring Cell(HWND list, int row, int column) {
   return text;
 }
 
+// The texts of a row's first four columns, one after another.
+std::wstring RowText(HWND list, int row) {
+  std::wstring text;
+  for (int column = 0; column < 4; ++column) text += Cell(list, row, column) + L"|";
+  return text;
+}
+
+// The window of `dialog`'s thread that has the keyboard focus.
+HWND FocusIn(HWND dialog) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 std::vector<int> SelectedRows(HWND list) {
   std::vector<int> rows;
   const int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
@@ -206,14 +221,22 @@ TEST_F(InstructionDialogWindowTest, EveryDialogEditsItsRowThroughTheEditor) {
     EXPECT_EQ(Cell(list, 1, 3), L"300" + std::wstring(Text(IDS_MS)));
     EXPECT_EQ(SelectedRows(list), std::vector<int>{1});
 
-    dialog = OpenDialog(list, 2);
-    ASSERT_NE(dialog, nullptr);
-    HWND key = GetDlgItem(dialog, IDC_KEY_FIELD);
-    EXPECT_EQ(ClassNameOf(key), L"Mirel-CmdLst-Input");
-    Shot(dialog, L"611");
-    PostMessageW(key, WM_KEYDOWN, VK_LSHIFT, 0);
-    PostMessageW(key, WM_KEYUP, VK_LSHIFT, 0);
-    ASSERT_TRUE(Press(dialog, IDOK));
+    // The key field takes a key only once it is entered (here: clicked);
+    // the dialog does not start in it.
+    const std::wstring keyRow = RowText(list, 2);
+    for (bool entered : {false, true}) {
+      dialog = OpenDialog(list, 2);
+      ASSERT_NE(dialog, nullptr);
+      HWND key = GetDlgItem(dialog, IDC_KEY_FIELD);
+      EXPECT_EQ(ClassNameOf(key), L"Mirel-CmdLst-Input");
+      EXPECT_EQ(FocusIn(dialog), GetDlgItem(dialog, IDOK));
+      Shot(dialog, L"611");
+      if (entered) PostMessageW(key, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+      PostMessageW(key, WM_KEYDOWN, VK_LSHIFT, 0);
+      PostMessageW(key, WM_KEYUP, VK_LSHIFT, 0);
+      ASSERT_TRUE(Press(dialog, IDOK));
+      EXPECT_EQ(RowText(list, 2) != keyRow, entered) << "entered: " << entered;
+    }
 
     dialog = OpenDialog(list, 3);
     ASSERT_NE(dialog, nullptr);
