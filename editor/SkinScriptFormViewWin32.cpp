@@ -118,7 +118,13 @@ bool CSkinScriptForm::EditSelected(CSkinLVCmdListEx& list) {
 
 void CSkinScriptForm::EndForm(int result) { frame_->EndWith(result); }
 
+// A second question inside the first one's wait would keep the first from
+// ending whatever its answer; the second is taken as no.
 bool CSkinScriptForm::AskYesNo(const std::wstring& question) {
-  return MessageBoxW(Window(), question.c_str(), Text(IDS_APP_TITLE),
-                     MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) == IDYES;
+  if (asking_) return false;
+  asking_ = true;
+  const bool yes = MessageBoxW(Window(), question.c_str(), Text(IDS_APP_TITLE),
+                               MB_YESNO | MB_ICONQUESTION | MB_TOPMOST) == IDYES;
+  asking_ = false;
+  return yes;
 }

@@ -64,4 +64,7 @@ class CSkinScriptForm final : public CSkinFrameDlg, private ScriptFormView {
   std::optional<EditorHandOver> handOver_;
   std::unique_ptr<SScriptFormControls> controls_;
   CFont dropDownFont_;
+  // A question is open: a click that reached its button while the question
+  // was coming asks nothing more.
+  bool asking_ = false;
 };

@@ -157,9 +157,11 @@ TEST_F(EditorWindowTest, AnEditedMacroReachesTheMouseAfterOkAndTheQuestion) {
 // thrown away comes, answered with a real click on `answer`.
 void AnswerByClick(CTestProcess& program, HWND button, int answer, const std::wstring& screenshot) {
   HWND question = nullptr;
+  // A second click while the question is still coming reaches the button
+  // again; the program asks once, but the wait is long enough to spare it.
   ASSERT_TRUE(ClickUntil(button, [&] {
     return (question = WaitForWindowWithControl(program.Id(), IDYES, 0ms)) != nullptr;
-  })) << "no question; " << DescribeWindows(program.Id());
+  }, 10s)) << "no question; " << DescribeWindows(program.Id());
   SaveWindowScreenshot(question, screenshot);
   EXPECT_TRUE(ClickUntilGone(question, GetDlgItem(question, answer))) << DescribeWindows(program.Id());
 }
