@@ -91,10 +91,7 @@ bool CSkinMainForm::OnFunctionListKey(const MSG& key) {
   const int group = FocusedListGroup();
   if (key.message != WM_KEYDOWN || group < 0) return false;
   HWND list = Item(kGroupLists + group);
-  const auto post = [&](WORD note) {
-    PostMessageW(Window(), WM_COMMAND, MAKEWPARAM(kGroupLists + group, note),
-                 reinterpret_cast<LPARAM>(list));
-  };
+  const auto post = [&](WORD note) { PostMessageW(Window(), kListKey, group, note); };
   if (key.wParam == VK_RETURN) {
     post(LBN_SELCHANGE);
   } else if (key.wParam == VK_ESCAPE || key.wParam == VK_TAB) {

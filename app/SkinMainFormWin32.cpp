@@ -142,8 +142,6 @@ bool CSkinMainForm::OnGroupCommand(int id, int code) {
   if (int group = GroupOf(id, kGroupTitles); group >= 0) {
     logic_->SetListOpen(group, true);
   } else if (int list = GroupOf(id, kGroupLists); list >= 0) {
-    // A choice posted by a key may come after the list closed otherwise.
-    if (!IsWindowVisible(Item(id))) return true;
     if (code == LBN_SELCHANGE) logic_->OnFunctionChosen(list);
     if (code == LBN_SELCANCEL) logic_->SetListOpen(list, false);
   } else if (int clear = GroupOf(id, kGroupKeyClear); clear >= 0) {
@@ -253,6 +251,12 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       break;
     case kEndForm:
       End(IDCANCEL);
+      return TRUE;
+    case kListKey:
+      // The list may have closed otherwise since the key came.
+      if (IsWindowVisible(Item(form_id::kGroupLists + static_cast<int>(wParam)))) {
+        OnGroupCommand(form_id::kGroupLists + static_cast<int>(wParam), static_cast<int>(lParam));
+      }
       return TRUE;
     default:
       break;

@@ -58,6 +58,9 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
 
  private:
   static constexpr UINT kEndForm = WM_APP + 1;
+  // A function list's key, taken after the key's own handling: wParam the
+  // group, lParam the list's notification (a choice or a cancel).
+  static constexpr UINT kListKey = WM_APP + 2;
   // The strip under the big picture that carries the profile's name, and
   // where in it the name is drawn.
   static constexpr RECT kNameArea{44, 223, 183, 245};
