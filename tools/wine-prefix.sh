@@ -22,6 +22,16 @@ own_user_folders() {
   done
 }
 
+# The test display has no window manager. A window Wine leaves to one
+# waits about 2 s at every hide for an answer that never comes, which made
+# each closed dialog, box and program cost seconds. Unmanaged, Wine places,
+# stacks and focuses the windows itself, as Windows does.
+unmanaged_windows() {
+  grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && return
+  "${WINE64[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  "$WINESERVER" -w
+}
+
 if [ ! -f "$WINEPREFIX/.mirel-ready" ]; then
   rm -rf "$WINEPREFIX"
   "${WINE64[@]}" wineboot -i >/dev/null 2>&1
@@ -34,3 +44,4 @@ if [ ! -f "$WINEPREFIX/.mirel-ready" ]; then
   touch "$WINEPREFIX/.mirel-ready"
 fi
 own_user_folders
+unmanaged_windows

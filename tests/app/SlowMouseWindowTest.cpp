@@ -27,6 +27,11 @@ constexpr int kFrameMinimise = ProgramWindowTest::kFrameMinimise;
 // before a screenshot.
 constexpr DWORD kPaintSettle = 1500;
 
+// How long a window may take to answer. The fault this guards against held
+// the window 4 to 7 s per register; building a page takes more than a
+// second of its own on a busy two-core machine.
+constexpr auto kAnswerLimit = 3s;
+
 bool Enabled(HWND form, int id) { return IsWindowEnabled(GetDlgItem(form, id)) != FALSE; }
 
 class SlowMouseWindowTest : public ProgramWindowTest {
@@ -41,7 +46,7 @@ class SlowMouseWindowTest : public ProgramWindowTest {
     // The windows are built and their pictures loaded before the message
     // loop runs, which takes a while on a busy machine; the exchanges with
     // the mouse come after.
-    ASSERT_TRUE(WaitUntil([&] { return AllWindowsAnswer(program_->Id(), 1s); }, 60s));
+    ASSERT_TRUE(WaitUntil([&] { return AllWindowsAnswer(program_->Id(), kAnswerLimit); }, 60s));
   }
   // Waits up to `limit` for the form window showing `control`, asking
   // every window for an answer all the while.
@@ -49,7 +54,7 @@ class SlowMouseWindowTest : public ProgramWindowTest {
     HWND found = nullptr;
     WaitUntil(
         [&] {
-          answered_ = answered_ && AllWindowsAnswer(program_->Id(), 1s);
+          answered_ = answered_ && AllWindowsAnswer(program_->Id(), kAnswerLimit);
           found = WaitForWindowWithControl(program_->Id(), control, 0ms);
           return found != nullptr;
         },
