@@ -131,6 +131,34 @@ inline bool AllWindowsAnswer(DWORD processId, std::chrono::milliseconds limit) {
   return true;
 }
 
+// The texts of a box's static controls, one after another.
+inline std::wstring StaticTexts(HWND box) {
+  std::wstring texts;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassNameOf(child) == L"Static") texts += WindowTextOf(child);
+  return texts;
+}
+
+// A standard message box of the program that says `text`; null when none does.
+inline HWND BoxSaying(DWORD program, const std::wstring& text) {
+  for (HWND box : WaitForWindows(program, L"#32770", std::chrono::milliseconds(0)))
+    if (StaticTexts(box) == text) return box;
+  return nullptr;
+}
+
+inline HWND WaitForBoxSaying(DWORD program, const std::wstring& text) {
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = BoxSaying(program, text)) != nullptr; }, std::chrono::seconds(60));
+  return found;
+}
+
+// Answers a standard message box with its OK as the other window tests
+// do: a real click on one of them now and then goes by.
+inline void Acknowledge(HWND box) {
+  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, std::chrono::seconds(60)));
+}
+
 // What a click on a control of `window` tells it.
 inline void Click(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
