@@ -5,6 +5,17 @@
 #include "app/FormIds.h"
 #include "editions/Edition.h"
 
+namespace {
+
+// How long one operation waits on a mouse that does not answer before the
+// window's thread gives up on it: a mouse slower than the exchange bound
+// gets one attempt (100 ms and the 120 ms pause after it), one that fails
+// at once gets two, so no handler is held for much more than that. The
+// load paces its retries on its timer instead (CPacedRegisterRead).
+constexpr Clock::Duration kWindowRetryBudget{250};
+
+}  // namespace
+
 CMainForm::CMainForm(const Ports& ports)
     : hidPort_(&ports.hid),
       clock_(&ports.clock),
@@ -22,6 +33,7 @@ CMainForm::CMainForm(const Ports& ports)
       journal_(ports.files, folders_),
       factory_(CProfileTable::Factory()),
       previous_(CProfileTable::Factory()) {
+  protocol_.SetRetryBudget(kWindowRetryBudget);
   keyFields_.SetView(&view_->KeyFields());
   keyFields_.SetKeyboard(&view_->Keyboard());
   keyFields_.SetRegisters(&keyRegisters_);

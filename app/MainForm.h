@@ -45,6 +45,7 @@
 #include "device/ControllerIdentification.h"
 #include "device/HidClient.h"
 #include "device/IcGM06Vx.h"
+#include "device/PacedRegisterRead.h"
 #include "macro/KeyInWnd.h"
 #include "platform/Clock.h"
 
@@ -101,6 +102,9 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   int OnDeviceChange(int event);
 
   // --- transfers -----------------------------------------------------------
+  // The load after identification, one register per tick. A mouse that
+  // stops answering ends it on the no-mouse page, with the word that the
+  // load failed, within the read's attempt bounds (CPacedRegisterRead).
   int StartLoadConfiguration();
   int LoadConfigurationStep();
   int SaveAllChanges(int& count);
@@ -314,6 +318,8 @@ class CMainForm : private DeviceSelectionListener, private KeyFieldOwner {
   int busyAnimation_ = 0;
   int highlighted_ = -1;
   std::optional<CControllerIdentification> identification_;
+  // The configuration load while it runs.
+  std::optional<CPacedRegisterRead> load_;
   // The form's opening connect switches pointer acceleration off once
   // its mouse is identified; later connects leave it alone.
   bool openingConnect_ = false;

@@ -129,6 +129,7 @@ void CMainForm::OnHighlight(int entry) {
   // the mouse, each command retried for seconds while the dialog hangs.
   protocol_.SelectControllerType(hidClient_.GetDeviceVer(entry));
   protocol_.SetDevicePath(hidClient_.GetDevice(entry));
+  protocol_.Resume();
   protocol_.SendControl(5, 0, 0);
   clock_->Sleep(Clock::Duration(40));
   protocol_.SendControl(6, 3, 0);
@@ -137,6 +138,7 @@ void CMainForm::OnHighlight(int entry) {
 
 void CMainForm::ResetAfterDeviceLoss() {
   busy_ = false;
+  load_.reset();
   tabDuringLoad_.reset();
   unsaved_[Slot(currentProfile_)] = false;
   view_->EnableControl(form_id::kApply, false);

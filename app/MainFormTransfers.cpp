@@ -23,7 +23,10 @@ constexpr Clock::Duration kWritePause{10};
 
 }  // namespace
 
+// Every transfer the user starts gives a mouse that an earlier one gave up
+// on its chance again.
 void CMainForm::PrepareTransfer() {
+  protocol_.Resume();
   protocol_.SendControl(5, 0, 0);
   clock_->Sleep(kSettlePause);
 }
@@ -41,6 +44,8 @@ void CMainForm::AfterWriteCommit() {
 
 // --- load ------------------------------------------------------------------
 
+// Reads the first register at once, as every step does; the rest follow
+// on the load's timer, a failed attempt's retry after the pause.
 int CMainForm::StartLoadConfiguration() {
   if (!connected_) {
     view_->ShowStopMessage(Text(IDS_NO_MOUSE));
@@ -49,48 +54,52 @@ int CMainForm::StartLoadConfiguration() {
   if (page_ != 2) SetPage(2);
   view_->SetProgressRange(form_id::kLoadProgress, kLoadListCount);
   view_->ShowControl(form_id::kLoadProgress, true);
-  transferPosition_ = 0;
   PrepareTransfer();
   indicatorCursor_ = 0;
   protocol_.SendControl(6, 3, 0);
-  int value = 0;
-  if (!protocol_.ReadRegister(kLoadList[0], value)) {
-    FailLoad();
-    return 0;
-  }
-  protocol_.StoreReadValue(kLoadList[0], value);
-  transferPosition_ = 1;
-  view_->SetProgressPosition(form_id::kLoadProgress, 1);
-  view_->SetTimer(timer_id::kLoadConfig, timer_id::kStepPeriodMs);
+  load_.emplace(protocol_, kLoadList);
   busy_ = true;
+  LoadConfigurationStep();
   return 1;
 }
 
+// A mouse that cannot give its settings leaves nothing to edit: like one
+// that is not identified, it ends on the no-mouse page, whose try-again
+// connects anew.
 void CMainForm::FailLoad() {
+  load_.reset();
   protocol_.SendControl(6, 3, 3);
-  view_->ShowStopMessage(Text(IDS_LOAD_CONFIG_FAILED));
   view_->ShowControl(form_id::kLoadProgress, false);
   busy_ = false;
+  connected_ = false;
+  tabDuringLoad_.reset();
+  if (page_ != 0) SetPage(0);
+  view_->ShowStopMessage(Text(IDS_LOAD_CONFIG_FAILED));
 }
 
+// One read attempt per tick. The indicator moves after every register
+// read but the first and the last.
 int CMainForm::LoadConfigurationStep() {
   view_->KillTimer(timer_id::kLoadConfig);
-  if (transferPosition_ >= kLoadListCount) return 0;
-  const int address = kLoadList[static_cast<std::size_t>(transferPosition_)];
-  int value = 0;
-  if (!protocol_.ReadRegister(address, value)) {
-    FailLoad();
-    return 0;
+  if (!load_) return 0;
+  const bool first = load_->Position() == 0;
+  switch (load_->Step()) {
+    case CPacedRegisterRead::Outcome::Retry:
+      view_->SetTimer(timer_id::kLoadConfig,
+                      static_cast<int>(CPacedRegisterRead::kPauseAfterFailure.count()));
+      return 1;
+    case CPacedRegisterRead::Outcome::GivenUp:
+      FailLoad();
+      return 0;
+    case CPacedRegisterRead::Outcome::Read:
+      busy_ = true;
+      if (!first) IndicatorStep();
+      view_->SetProgressPosition(form_id::kLoadProgress, load_->Position());
+      view_->SetTimer(timer_id::kLoadConfig, timer_id::kStepPeriodMs);
+      return 1;
+    case CPacedRegisterRead::Outcome::Done: break;
   }
-  protocol_.StoreReadValue(address, value);
-  ++transferPosition_;
-  if (transferPosition_ < kLoadListCount) {
-    busy_ = true;
-    IndicatorStep();
-    view_->SetProgressPosition(form_id::kLoadProgress, transferPosition_);
-    view_->SetTimer(timer_id::kLoadConfig, timer_id::kStepPeriodMs);
-    return 1;
-  }
+  load_.reset();
   protocol_.SendControl(6, 3, 3);
   busy_ = false;
   view_->ShowControl(form_id::kLoadProgress, false);
@@ -171,12 +180,15 @@ void CMainForm::FailSave() {
 // now has in the registers the write went through is read back, so that
 // the page shows that and not what was to be written. A mouse that no
 // longer answers leaves the cache as it was; the journal stays either way.
+// One attempt each: the failed write has just given up on the mouse, and
+// one that takes no writes may still answer reads, while one that answers
+// nothing costs the window that attempt, not its retries.
 void CMainForm::ShowWriteFailure() {
   std::set<int> read;
   for (const WriteStep& step : writeSteps_) {
     if (!read.insert(step.reg).second) continue;
     int value = 0;
-    if (!protocol_.ReadRegister(step.reg, value)) break;
+    if (!protocol_.ReadRegisterAttempt(step.reg, value)) break;
     protocol_.StoreReadValue(step.reg, value);
   }
   view_->ShowStopMessage(Text(IDS_SAVE_CONFIG_FAILED));

@@ -22,6 +22,7 @@ CIcGM06Vx::CIcGM06Vx(HidPort& hid, Clock& clock)
 
 void CIcGM06Vx::Reset() {
   path_.clear();
+  givenUp_ = false;
   cache_.fill(SRegisterEntry{});
   status_ = kStatusReset;
   type_ = 0x0603;
@@ -90,10 +91,14 @@ bool CIcGM06Vx::Exchange(Direction direction) {
 
 template <class Attempt>
 int CIcGM06Vx::Retry(Attempt attempt) {
+  if (givenUp_) return 0;
+  const Clock::Duration begun = clock_->Now();
   for (int i = 0; i < kAttempts; ++i) {
     if (attempt()) return 1;
+    if (budget_ && clock_->Now() + kRetryPause - begun >= *budget_) break;
     clock_->Sleep(kRetryPause);
   }
+  givenUp_ = budget_.has_value();
   return 0;
 }
 
@@ -115,7 +120,11 @@ bool CIcGM06Vx::ReadOnce(int address, int& value) {
   return true;
 }
 
-int CIcGM06Vx::ReadRegisterAttempt(int address, int& value) { return ReadOnce(address, value) ? 1 : 0; }
+int CIcGM06Vx::ReadRegisterAttempt(int address, int& value) {
+  if (!ReadOnce(address, value)) return 0;
+  givenUp_ = false;
+  return 1;
+}
 
 int CIcGM06Vx::ReadRegister(int address, int& value) {
   return Retry([&] { return ReadOnce(address, value); });

@@ -2,7 +2,8 @@
 //
 // The controller exposes its configuration as byte registers. Each exchange
 // is one feature report on the device path, the device opened and closed
-// for that report alone, retried up to 20 times with 120 ms pauses:
+// for that report alone, retried up to 20 times with 120 ms pauses (and,
+// for a caller that sets one, within a time budget):
 //
 //   byte:            0     1     2             3       4              5
 //   read register    0x00  0xDF  address low   0x00    address high   -
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,13 +85,28 @@ class CIcGM06Vx {
   // 1 when `path` equals the stored path exactly.
   int IsDevicePath(std::u16string_view path) const;
 
+  // A bound on the time an operation spends on a mouse that does not
+  // answer, for a caller that must not be held for long (a window's
+  // thread): retries stop when the next attempt would begin `budget` or
+  // more after the operation began, and an operation that fails gives up
+  // on the mouse, so that the operations after it fail at once, without
+  // an exchange, until Resume() or an attempt that succeeds. Without a
+  // budget (the default) only the 20-attempt rule holds.
+  void SetRetryBudget(std::optional<Clock::Duration> budget) { budget_ = budget; }
+  // Tries the mouse again after an operation gave up on it: the start of
+  // a transfer the user asked for.
+  void Resume() { givenUp_ = false; }
+  bool GivenUp() const { return givenUp_; }
+
   // One exchange each, with retries; the cache is not touched.
   int ReadRegister(int address, int& value);
   int WriteRegister(int address, int value);
   int SendControl(int a, int b, int c);
   // Two reads that must agree, up to 20 times.
   int ReadRegisterVerified(int address, int& value);
-  // One attempt of a read: no retry and no pause after a failure.
+  // One attempt of a read: no retry and no pause after a failure. It is
+  // made even after an operation gave up on the mouse, and succeeding
+  // ends that: a caller pacing its own retries decides when to stop.
   int ReadRegisterAttempt(int address, int& value);
 
   // Cache. SetCachedValue marks the entry changed and returns 1 when the
@@ -140,4 +157,6 @@ class CIcGM06Vx {
   std::uint16_t type_ = 0x0603;
   int registerCount_ = 6169;
   int reportLength_ = kReportBufferSize;
+  std::optional<Clock::Duration> budget_;
+  bool givenUp_ = false;
 };

@@ -116,7 +116,7 @@ VirtualMirel* VirtualHidBackend::WritableController(HidHandle handle) {
 VirtualMirel* VirtualHidBackend::AnsweringController(HidHandle handle) {
   VirtualMirel* controller = WritableController(handle);
   if (controller == nullptr) return nullptr;
-  const auto latency = controller->Faults().latency;
+  const auto latency = controller->TakeExchangeLatency();
   if (latency > kFeatureExchangeBound) {
     clock_->Sleep(kFeatureExchangeBound);
     return nullptr;

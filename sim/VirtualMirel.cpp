@@ -50,9 +50,17 @@ bool VirtualMirel::Accept(const std::uint8_t* report, std::size_t length) {
   return report != nullptr && length == reportLength_ && report[0] == 0x00;
 }
 
+bool VirtualMirel::CountExchange() {
+  auto& left = faults_.exchangesBeforeStop;
+  if (!left || TakeOne(*left)) return false;
+  faults_.stopped = true;
+  return true;
+}
+
 bool VirtualMirel::SetFeature(const std::uint8_t* report, std::size_t length) {
   ++setCalls_;
   if (keepReports_ && report != nullptr) received_.emplace_back(report, report + length);
+  if (CountExchange()) return false;
   if (TakeOne(faults_.failSets) || !Accept(report, length)) return false;
   faults_.stopped = faults_.stopped || (faults_.writesBeforeStop == 0 && report[1] == kWrite);
   if (faults_.stopped) return false;
@@ -78,6 +86,7 @@ bool VirtualMirel::SetFeature(const std::uint8_t* report, std::size_t length) {
 
 bool VirtualMirel::GetFeature(std::uint8_t* report, std::size_t length) {
   ++getCalls_;
+  if (CountExchange()) return false;
   if (TakeOne(faults_.failGets) || !Accept(report, length) || !pendingRead_) return false;
   const int address = *pendingRead_;
   pendingRead_.reset();
@@ -103,8 +112,13 @@ bool VirtualMirel::SetFault(std::string_view name, int count) {
   else if (name == "wrong-echo-high") faults_.wrongHighEchoes = count;
   else if (name == "fail-open") faults_.failOpens = count;
   else if (name == "latency-ms") faults_.latency = std::chrono::milliseconds(count);
+  else if (name == "latency-after") faults_.exchangesBeforeLatency = count;
   else if (name == "stop-after-writes") {
     faults_.writesBeforeStop = count;
+    faults_.stopped = false;
+  }
+  else if (name == "stop-after-exchanges") {
+    faults_.exchangesBeforeStop = count;
     faults_.stopped = false;
   }
   else if (name == "refuse-writes-after") faults_.writesBeforeRefusal = count;
@@ -113,6 +127,10 @@ bool VirtualMirel::SetFault(std::string_view name, int count) {
 }
 
 bool VirtualMirel::TakeOpenFault() { return TakeOne(faults_.failOpens); }
+
+std::chrono::milliseconds VirtualMirel::TakeExchangeLatency() {
+  return TakeOne(faults_.exchangesBeforeLatency) ? std::chrono::milliseconds(0) : faults_.latency;
+}
 
 bool VirtualMirel::SaveState(const std::filesystem::path& file) const {
   // Written beside the target and renamed over it, so an interrupted save

@@ -39,6 +39,13 @@ struct SVirtualFaults {
   // "latency-ms": time each exchange takes; one beyond the port's exchange
   // bound is given up on (VirtualHidBackend).
   std::chrono::milliseconds latency{0};
+  // "latency-after": N more exchanges are answered at once before the
+  // latency applies, as a mouse that turns slow in the middle of a
+  // transfer.
+  int exchangesBeforeLatency = 0;
+  // "stop-after-exchanges": N more feature exchanges are answered; from
+  // the next one on the mouse answers none. Empty: never.
+  std::optional<int> exchangesBeforeStop;
   // "stop-after-writes": N more register writes land; from the next one on
   // the mouse answers no set-feature call, as one pulled out (or a program
   // killed) in the middle of a transfer leaves it. Empty: never.
@@ -77,12 +84,15 @@ class VirtualMirel {
   void ClearLog();
 
   // Names: "fail-set", "fail-get", "wrong-echo", "wrong-echo-high",
-  // "fail-open", "latency-ms", "stop-after-writes", "refuse-writes-after".
+  // "fail-open", "latency-ms", "latency-after", "stop-after-writes",
+  // "stop-after-exchanges", "refuse-writes-after".
   // False for an unknown name or a negative count.
   bool SetFault(std::string_view name, int count);
   SVirtualFaults& Faults() { return faults_; }
   // Consumes one "fail-open" fault; true when this open is to fail.
   bool TakeOpenFault();
+  // The time one feature exchange takes, "latency-after" counted.
+  std::chrono::milliseconds TakeExchangeLatency();
 
   // Ties the image to `file`: a missing file is created with the current
   // image, an existing state file is read; from then on every register
@@ -96,6 +106,9 @@ class VirtualMirel {
  private:
   static std::size_t Index(int address) { return static_cast<std::size_t>(address); }
   bool Accept(const std::uint8_t* report, std::size_t length);
+  // Counts one exchange against "stop-after-exchanges"; true once those
+  // have run out.
+  bool CountExchange();
   void Write(int address, std::uint8_t value);
 
   std::uint16_t version_;

@@ -27,7 +27,8 @@ void Check(bool condition) {
 bool KnownFault(const std::string& name) {
   return name == "fail-set" || name == "fail-get" || name == "wrong-echo" ||
          name == "wrong-echo-high" || name == "fail-open" || name == "latency-ms" ||
-         name == "stop-after-writes" || name == "refuse-writes-after";
+         name == "latency-after" || name == "stop-after-writes" ||
+         name == "stop-after-exchanges" || name == "refuse-writes-after";
 }
 
 }  // namespace

@@ -29,34 +29,6 @@ constexpr DWORD kPaintSettle = 1500;
 // for lost and given again.
 constexpr auto kClickTakes = 15s;
 
-// The texts of a box's static controls, one after another.
-std::wstring StaticTexts(HWND box) {
-  std::wstring texts;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassNameOf(child) == L"Static") texts += WindowTextOf(child);
-  return texts;
-}
-
-// A standard message box of the program that says `text`; null when none does.
-HWND BoxSaying(DWORD program, const std::wstring& text) {
-  for (HWND box : WaitForWindows(program, L"#32770", 0ms))
-    if (StaticTexts(box) == text) return box;
-  return nullptr;
-}
-
-HWND WaitForBoxSaying(DWORD program, const std::wstring& text) {
-  HWND found = nullptr;
-  WaitUntil([&] { return (found = BoxSaying(program, text)) != nullptr; }, 60s);
-  return found;
-}
-
-// Answers a standard message box with its OK as the other window tests
-// do: a real click on one of them now and then goes by.
-void Acknowledge(HWND box) {
-  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 60s));
-}
-
 // True while the window's thread does not answer: held in a device exchange.
 bool Busy(HWND window) {
   DWORD_PTR result = 0;

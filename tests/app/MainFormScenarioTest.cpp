@@ -217,29 +217,34 @@ TEST_F(MainFormScenario, FirstReadFailingShowsTheLoadErrorOnce) {
   form.StopAllTimers();
   mouse.ClearLog();
   mouse.SetFault("fail-get", 1000);
-  EXPECT_EQ(form.StartLoadConfiguration(), 0);
+  EXPECT_EQ(form.StartLoadConfiguration(), 1);
+  view.RunTransfers();
   EXPECT_EQ(mouse.Controls(), (Controls{{5, 0, 0}, {6, 3, 0}, {6, 3, 3}}));
+  EXPECT_EQ(mouse.SetCalls(), 2 + CIcGM06Vx::kAttempts + 1);
   EXPECT_EQ(view.stopMessages, std::vector<std::wstring>{L"Error: Failed to LOAD MOUSE CONFIGURE!"});
   EXPECT_FALSE(form.Busy());
 }
 
-TEST_F(MainFormScenario, ReadFailingMidwayLeavesTheLoadingPage) {
+// A load the mouse stops answering ends on the no-mouse page, whose
+// try-again connects anew once the mouse answers.
+TEST_F(MainFormScenario, ReadFailingMidwayEndsOnTheNoMousePage) {
   VirtualMirel& mouse = hid.AddMouse();
   form.ConnectDevice();
   view.RunTimers(10);
   mouse.SetFault("fail-get", 1000);
   view.RunTransfers();
   EXPECT_EQ(view.stopMessages.size(), 1u);
-  EXPECT_EQ(form.Page(), 2);
-  EXPECT_TRUE(form.Connected());
+  EXPECT_EQ(form.Page(), 0);
+  EXPECT_FALSE(form.Connected());
   EXPECT_FALSE(form.Busy());
   EXPECT_FALSE(view.Shown(form_id::kLoadProgress));
-  EXPECT_FALSE(view.Shown(form_id::kTryAgain));
+  EXPECT_TRUE(view.Shown(form_id::kTryAgain));
   EXPECT_EQ(mouse.Controls().back(), (SControlCommand{6, 3, 3}));
-  // Arrivals are ignored while connected.
-  VirtualMirel& other = hid.AddMouse({.vendorId = 0x5D93, .productId = 0x46B8});
-  hid.SetPlugged(other, true);
-  EXPECT_EQ(form.Page(), 2);
+  mouse.SetFault("fail-get", 0);
+  form.OnEnterKey();
+  view.RunTransfers();
+  EXPECT_EQ(form.Page(), 3);
+  EXPECT_TRUE(form.Connected());
 }
 
 TEST_F(MainFormScenario, TwoMiceAreChosenInTheSelectionDialog) {

@@ -1,10 +1,11 @@
 // The finer timer grid is held exactly while a paced transfer runs: raised
 // once when its first step is armed, put back once when its last step
 // ends, however the transfer ends, and the steps keep their 10 ms on the
-// virtual clock.
+// virtual clock (a failed read's retry, its pause).
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -103,16 +104,21 @@ TEST(PacedTimerResolution, HeldForTheWholeLoadAndPutBackHoweverItEnds) {
       rig.form.OnDeviceChange(arrival ? CMainForm::kDeviceArrival
                                       : CMainForm::kDeviceRemoveComplete);
     });
-    // From the end of one step's handling to the next step.
-    std::vector<Clock::Duration> waits;
+    // From the end of one step's handling to the next step, and the
+    // period the step armed for it.
+    std::vector<std::pair<Clock::Duration, int>> waits;
     std::optional<Clock::Duration> stepEnded;
+    int armed = 0;
     rig.view.onTimer = [&](int id) {
       if (id == kLoadConfig) {
         EXPECT_TRUE(port.raised);
-        if (stepEnded) waits.push_back(rig.clock.Now() - *stepEnded);
+        if (stepEnded) waits.emplace_back(rig.clock.Now() - *stepEnded, armed);
       }
       rig.form.OnTimer(id);
-      if (id == kLoadConfig) stepEnded = rig.clock.Now();
+      if (id == kLoadConfig) {
+        stepEnded = rig.clock.Now();
+        armed = rig.view.timerPeriods[kLoadConfig];
+      }
     };
     rig.form.OnInitDialog();
     rig.view.RunTimers(20);
@@ -125,8 +131,14 @@ TEST(PacedTimerResolution, HeldForTheWholeLoadAndPutBackHoweverItEnds) {
     if (end == LoadEnd::Completes) {
       EXPECT_EQ(waits.size(), std::size_t{kLoadListCount - 2});
     }
-    for (std::size_t n = 0; n < waits.size(); ++n)
-      EXPECT_EQ(waits[n], Clock::Duration(kStepPeriodMs)) << n;
+    // A failed attempt's retry waits out the pause instead.
+    const int retry = static_cast<int>(CIcGM06Vx::kRetryPause.count());
+    for (std::size_t n = 0; n < waits.size(); ++n) {
+      const auto [wait, period] = waits[n];
+      EXPECT_EQ(wait, Clock::Duration(period)) << n;
+      EXPECT_TRUE(period == kStepPeriodMs || (end == LoadEnd::MouseStopsAnswering && period == retry))
+          << n;
+    }
   }
 }
 

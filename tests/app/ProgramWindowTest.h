@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sim/StateFile.h"
+#include "tests/support/RealInputWin32.h"
 #include "tests/support/WindowsTestSupportWin32.h"
 
 // Each edition's Mirel.exe, named by the test's environment.
@@ -130,6 +131,30 @@ inline bool AllWindowsAnswer(DWORD processId, std::chrono::milliseconds limit) {
   }
   return true;
 }
+
+// The texts of a box's static controls, one after another.
+inline std::wstring StaticTexts(HWND box) {
+  std::wstring texts;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassNameOf(child) == L"Static") texts += WindowTextOf(child);
+  return texts;
+}
+
+// A standard message box of the program that says `text`; null when none does.
+inline HWND BoxSaying(DWORD program, const std::wstring& text) {
+  for (HWND box : WaitForWindows(program, L"#32770", std::chrono::milliseconds(0)))
+    if (StaticTexts(box) == text) return box;
+  return nullptr;
+}
+
+inline HWND WaitForBoxSaying(DWORD program, const std::wstring& text) {
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = BoxSaying(program, text)) != nullptr; }, std::chrono::seconds(60));
+  return found;
+}
+
+// Answers a standard message box with a real click on its OK.
+inline void Acknowledge(HWND box) { EXPECT_TRUE(ClickUntilGone(box, GetDlgItem(box, IDOK))); }
 
 // What a click on a control of `window` tells it.
 inline void Click(HWND window, int id) {

@@ -1,14 +1,18 @@
 // Starts the real Mirel.exe with a slow virtual mouse and checks that the
 // window keeps answering throughout: a mouse slower than the exchange
-// bound ends on the no-mouse page, a mildly slow one loads and takes an
-// applied change.
+// bound ends on the no-mouse page, as does one that turns so in the middle
+// of the load (after saying that the load failed); a mildly slow one loads
+// and takes an applied change.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "config/RegisterMap.h"
+#include "editions/Edition.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/RealInputWin32.h"
+#include "tests/support/TestEdition.h"
 
 namespace {
 
@@ -36,10 +40,9 @@ bool Enabled(HWND form, int id) { return IsWindowEnabled(GetDlgItem(form, id)) !
 
 class SlowMouseWindowTest : public ProgramWindowTest {
  protected:
-  // Starts the program with the mouse taking `latency` for each exchange.
-  void Start(const wchar_t* latency) {
-    const std::wstring faults = std::wstring(L"latency-ms=") + latency;
-    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", faults.c_str());
+  // Starts the program with the mouse's `faults` ("latency-ms=30").
+  void Start(const wchar_t* faults) {
+    SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", faults);
     program_.emplace(PathFromEnvironment("MIREL_EXE"));
     SetEnvironmentVariableW(L"MIREL_VIRTUAL_MOUSE_FAULTS", nullptr);
     ASSERT_FALSE(WaitForWindows(program_->Id(), nullptr, 30s).empty());
@@ -51,11 +54,20 @@ class SlowMouseWindowTest : public ProgramWindowTest {
   // Waits up to `limit` for the form window showing `control`, asking
   // every window for an answer all the while.
   HWND WaitAnsweringFor(int control, std::chrono::milliseconds limit) {
+    return WaitAnswering([&] { return WaitForWindowWithControl(program_->Id(), control, 0ms); },
+                         limit);
+  }
+  // The same for a standard message box saying `text`.
+  HWND WaitAnsweringForBox(const std::wstring& text, std::chrono::milliseconds limit) {
+    return WaitAnswering([&] { return BoxSaying(program_->Id(), text); }, limit);
+  }
+  template <class Find>
+  HWND WaitAnswering(Find find, std::chrono::milliseconds limit) {
     HWND found = nullptr;
     WaitUntil(
         [&] {
           answered_ = answered_ && AllWindowsAnswer(program_->Id(), kAnswerLimit);
-          found = WaitForWindowWithControl(program_->Id(), control, 0ms);
+          found = find();
           return found != nullptr;
         },
         limit);
@@ -69,7 +81,7 @@ class SlowMouseWindowTest : public ProgramWindowTest {
 // A second per exchange is ten times the bound: the mouse counts as not
 // answering, and the no-mouse page comes while the window answers.
 TEST_F(SlowMouseWindowTest, AMouseSlowerThanTheBoundEndsOnTheNoMousePage) {
-  Start(L"1000");
+  Start(L"latency-ms=1000");
   HWND form = WaitAnsweringFor(kTryAgain, 180s);
   ASSERT_NE(form, nullptr) << DescribeWindows(program_->Id());
   EXPECT_TRUE(answered_);
@@ -79,13 +91,35 @@ TEST_F(SlowMouseWindowTest, AMouseSlowerThanTheBoundEndsOnTheNoMousePage) {
   EXPECT_EQ(program_->WaitForExit(20s), 0u);
 }
 
+// The mouse turns ten times slower than the bound after 150 exchanges,
+// a third of the way through the load: the load gives up on it, says so,
+// and the no-mouse page comes, the window answering all the while.
+TEST_F(SlowMouseWindowTest, AMouseTurningSlowDuringTheLoadEndsOnTheNoMousePage) {
+  ScopedEdition edition{EditionId::TraditionalChinese};
+  Start(L"latency-ms=1000,latency-after=150");
+  HWND box = WaitAnsweringForBox(Text(IDS_LOAD_CONFIG_FAILED), 180s);
+  ASSERT_NE(box, nullptr) << DescribeWindows(program_->Id());
+  EXPECT_TRUE(answered_);
+  EXPECT_TRUE(SaveWindowScreenshot(box, L"slow-mouse-load-failed.bmp"));
+  Acknowledge(box);
+  HWND form = WaitAnsweringFor(kTryAgain, 60s);
+  ASSERT_NE(form, nullptr) << DescribeWindows(program_->Id());
+  EXPECT_TRUE(answered_);
+  Sleep(kPaintSettle);
+  EXPECT_TRUE(SaveWindowScreenshot(form, L"slow-mouse-turned-no-mouse-page.bmp"));
+  EXPECT_TRUE(ClickUntil(GetDlgItem(form, kLeave), [&] {
+    return program_->WaitForExit(0ms) != STILL_ACTIVE;
+  }));
+  EXPECT_EQ(program_->WaitForExit(20s), 0u);
+}
+
 // 30 ms per exchange: the load runs while the window answers. A tab
 // clicked while the loading page shows is the one the settings page opens
 // on (the loading page shows no tabs, so the click comes as the command a
 // tab sends), and a change applied there reaches the mouse.
 TEST_F(SlowMouseWindowTest, AMildlySlowMouseLoadsKeepsATabClickAndTakesAnAppliedChange) {
   UseOwnDataFolder();
-  Start(L"30");
+  Start(L"latency-ms=30");
   HWND loading = WaitAnsweringFor(kLoadProgress, 60s);
   ASSERT_NE(loading, nullptr) << DescribeWindows(program_->Id());
   Click(loading, kFirstTab + 2);

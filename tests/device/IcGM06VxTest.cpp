@@ -92,6 +92,53 @@ TEST(ProtocolRetries, ReadRetriesTwentyTimesWithPauses) {
   }
 }
 
+// With a budget, an operation on a mouse that does not answer stops
+// retrying once the next attempt would begin past the budget, and the
+// operations after it fail at once, without an exchange, until the caller
+// tries the mouse again or an attempt of its own gets through.
+TEST(ProtocolRetries, ABudgetBoundsTheRetriesAndGivesUpOnTheMouse) {
+  struct Case {
+    const char* fault;
+    int count;
+    milliseconds elapsed;  // of the read that gives up
+  };
+  const Case cases[] = {
+      {"latency-ms", 1000, milliseconds(100 + 120)},  // one attempt: the bound and the pause
+      {"fail-set", 1000, milliseconds(2 * 120 + 120)},
+      {"wrong-echo", 1000, milliseconds(2 * 120)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    MouseRig rig;
+    auto& [clock, hid, mouse, ic] = rig;
+    ASSERT_TRUE(rig.Connect());
+    ic.SetRetryBudget(milliseconds(250));
+    ASSERT_TRUE(mouse.SetFault(c.fault, c.count));
+    int value = -1;
+    EXPECT_EQ(ic.ReadRegister(0xBA, value), 0);
+    EXPECT_EQ(clock.Now(), c.elapsed);
+    EXPECT_TRUE(ic.GivenUp());
+
+    const auto reports = mouse.ReceivedReports().size();
+    EXPECT_EQ(ic.SendControl(6, 3, 3), 0);
+    EXPECT_EQ(ic.WriteRegister(0x10, 1), 0);
+    EXPECT_EQ(clock.Now(), c.elapsed);
+    EXPECT_EQ(mouse.ReceivedReports().size(), reports);
+
+    mouse.SetFault(c.fault, 0);
+    mouse.SetFault("latency-ms", 0);
+    ic.Resume();
+    EXPECT_EQ(ic.ReadRegister(0xBA, value), 1);
+    EXPECT_EQ(value, 0x6D);
+    ASSERT_TRUE(mouse.SetFault(c.fault, c.count));
+    EXPECT_EQ(ic.ReadRegister(0xBA, value), 0);
+    mouse.SetFault(c.fault, 0);
+    mouse.SetFault("latency-ms", 0);
+    EXPECT_EQ(ic.ReadRegisterAttempt(0xBA, value), 1);
+    EXPECT_FALSE(ic.GivenUp());
+  }
+}
+
 TEST_F(Protocol, WritesAndControlsRetryUntilTheTwentiethAttempt) {
   ASSERT_TRUE(Connect());
   mouse.SetFault("fail-set", 19);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/VirtualClock.h"
 #include "sim/VirtualHidBackend.h"
@@ -89,6 +90,32 @@ TEST_F(VirtualBackend, AMouseSlowerThanTheBoundDoesNotAnswer) {
     mouse.SetRegister(0x10, 0);
   }
   EXPECT_EQ(hid.OpenHandles(), 0);
+}
+
+// A mouse that turns slow or silent part way: the first exchanges are
+// answered at once, every one after them is not answered.
+TEST_F(VirtualBackend, AMouseTurnsSlowOrSilentAfterItsExchanges) {
+  struct Case {
+    const char* fault;
+    std::chrono::milliseconds eachLater;  // what an exchange after the turn costs
+  };
+  for (const Case c : {Case{"latency-after", kFeatureExchangeBound},
+                       Case{"stop-after-exchanges", std::chrono::milliseconds(0)}}) {
+    SCOPED_TRACE(c.fault);
+    VirtualMirel& turning = hid.AddMouse();
+    if (std::string_view(c.fault) == "latency-after") turning.SetFault("latency-ms", 1000);
+    ASSERT_TRUE(turning.SetFault(c.fault, 3));
+    const std::u16string path = hid.PathOf(turning);
+    std::uint8_t answer[6] = {};
+    const auto start = clock.Now();
+    EXPECT_EQ(SetFeatureOnPath(hid, path, read, sizeof read), HidExchange::Done);
+    EXPECT_EQ(GetFeatureOnPath(hid, path, answer, sizeof answer), HidExchange::Done);
+    EXPECT_EQ(SetFeatureOnPath(hid, path, read, sizeof read), HidExchange::Done);
+    EXPECT_EQ(clock.Now(), start);
+    EXPECT_EQ(GetFeatureOnPath(hid, path, answer, sizeof answer), HidExchange::TransferFailed);
+    EXPECT_EQ(SetFeatureOnPath(hid, path, read, sizeof read), HidExchange::TransferFailed);
+    EXPECT_EQ(clock.Now() - start, 2 * c.eachLater);
+  }
 }
 
 TEST_F(VirtualBackend, NotifiesRegisteredWindowsOfEachInterface) {

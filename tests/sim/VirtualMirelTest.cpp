@@ -79,7 +79,8 @@ TEST(VirtualMirel, LogsControlCommands) {
 TEST(VirtualMirel, FaultsByName) {
   VirtualMirel mouse(0x0704);
   for (const char* name :
-       {"fail-set", "fail-get", "wrong-echo", "wrong-echo-high", "fail-open", "latency-ms"}) {
+       {"fail-set", "fail-get", "wrong-echo", "wrong-echo-high", "fail-open", "latency-ms",
+        "latency-after", "stop-after-exchanges"}) {
     EXPECT_TRUE(mouse.SetFault(name, 2)) << name;
   }
   EXPECT_FALSE(mouse.SetFault("unplug-later", 1));

@@ -14,7 +14,19 @@ void TestFormView::KillTimer(int id) {
   if (pacing != nullptr) pacing->Killed(id);
 }
 
+void TestFormView::LoopWaits() {
+  if (heldSince_) longestHeld = std::max(longestHeld, clock_.Now() - *heldSince_);
+  heldSince_.reset();
+}
+
+void TestFormView::Dispatch(const std::function<void()>& call) {
+  heldSince_ = clock_.Now();
+  call();
+  LoopWaits();
+}
+
 bool TestFormView::FireNext() {
+  LoopWaits();
   if (timers_.empty()) return false;
   auto next = timers_.begin();
   for (auto it = timers_.begin(); it != timers_.end(); ++it) {
@@ -31,7 +43,9 @@ bool TestFormView::FireNext() {
   ++ticksFired;
   ++ticksById[id];
   if (pacing != nullptr) pacing->BeginTick();
+  heldSince_ = clock_.Now();
   if (onTimer) onTimer(id);
+  LoopWaits();
   if (pacing != nullptr) pacing->EndTick();
   return true;
 }
@@ -56,11 +70,13 @@ int TestFormView::RunTransfers() {
 }
 
 int TestFormView::RunBox(int kind, const std::wstring& text, int range) {
+  LoopWaits();
   boxes.push_back(Box{kind, text, range, std::nullopt, {}});
   const std::size_t index = boxes.size() - 1;
   if (!boxAnswers.empty()) {
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();
+    LoopEnds();
     return answer;
   }
   openBoxes_.push_back(index);
@@ -70,6 +86,7 @@ int TestFormView::RunBox(int kind, const std::wstring& text, int range) {
     if (!FireNext()) break;
   }
   openBoxes_.pop_back();
+  LoopEnds();
   return boxes[index].closedWith.value_or(2);
 }
 
@@ -86,6 +103,7 @@ void TestFormView::CloseBox(int result) {
 
 int TestFormView::RunDeviceSelection(const std::vector<std::wstring>& entries,
                                      DeviceSelectionListener& listener) {
+  LoopWaits();
   selectionEntries.push_back(entries);
   if (selections.empty()) throw std::logic_error("no scripted device selection");
   Selection selection = selections.front();
@@ -93,6 +111,7 @@ int TestFormView::RunDeviceSelection(const std::vector<std::wstring>& entries,
   listener.OnHighlight(0);
   for (int tick = 0; tick < selection.keepAliveTicks; ++tick) FireNext();
   for (int entry : selection.highlights) listener.OnHighlight(entry);
+  LoopEnds();
   return selection.result;
 }
 

@@ -93,6 +93,14 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   int frameEnded = 0;
   int ticksFired = 0;
   std::map<int, int> ticksById;
+  // The longest the form's thread was held on the virtual clock without
+  // coming back to a message loop: a tick's handling or a call made
+  // through Dispatch, each up to where it opens a box or dialog (whose
+  // loop then runs) and again from where that closes. A stop message
+  // counts as held: it is not waited on here.
+  Clock::Duration longestHeld{0};
+  // Runs `call` as the handling of one message, such as a click.
+  void Dispatch(const std::function<void()>& call);
 
   bool Enabled(int id) const { return enabled.count(id) != 0 && enabled.at(id); }
   bool Shown(int id) const { return shown.count(id) != 0 && shown.at(id); }
@@ -189,6 +197,10 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
     long sequence;
   };
   bool FireNext();
+  // The thread is back in a message loop: what held it ends here.
+  void LoopWaits();
+  // A modal loop ended; the handling that opened it goes on.
+  void LoopEnds() { heldSince_ = clock_.Now(); }
   void Draw(int field, const KeyFieldDrawing& drawing) override { keyFieldDrawings[field] = drawing; }
   void Focus(int field) override { focusedKeyField = field; }
   bool IsDown(int vk) const override;
@@ -197,4 +209,5 @@ class TestFormView : public FormView, private KeyFieldView, private KeyboardStat
   std::map<int, Timer> timers_;
   long sequence_ = 0;
   std::vector<std::size_t> openBoxes_;
+  std::optional<Clock::Duration> heldSince_;
 };
