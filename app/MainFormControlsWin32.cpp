@@ -18,6 +18,9 @@ constexpr int kCommandPictures[] = {180, 185, 186, 187, 188, 198, 200, 238};
 // Commands 1006..1009 (import, export, factory, apply) carry tooltips.
 constexpr std::size_t kFirstTippedCommand = 1;
 constexpr std::size_t kTippedCommands = 4;
+constexpr std::size_t kDoneCommand = 0;
+constexpr std::size_t kSensitivityResetCommand = 5;
+constexpr std::size_t kButtonsResetCommand = 6;
 constexpr std::size_t kInformationCommand = 7;
 
 constexpr int kBigPreview = 1022;
@@ -34,11 +37,9 @@ constexpr int kSliderKeyPage = 10;
 
 constexpr int kListItemHeight = 18;
 
-// A picture button's tooltip is its window text too: the name a screen
-// reader announces (the button draws pictures, never its text).
-void NameAfterTip(CHoverButtonEx& button, const std::wstring& text) {
-  button.SetToolTipText(text);
-  SetWindowTextW(button.Window(), text.c_str());
+// A button whose picture shows its words is named by them.
+void NameAsShown(CHoverButtonEx& button, TextId text) {
+  SetWindowTextW(button.Window(), Text(text));
 }
 
 }  // namespace
@@ -58,17 +59,23 @@ void SMainFormControls::BuildCommands(HWND form) {
   }
   // The picture buttons are named by their tooltips, for screen readers.
   for (std::size_t n = 0; n < kTippedCommands; ++n) {
-    NameAfterTip(commands[kFirstTippedCommand + n],
-                 Text(static_cast<TextId>(IDS_TIP_IMPORT + static_cast<int>(n))));
+    commands[kFirstTippedCommand + n].SetToolTipText(
+        Text(static_cast<TextId>(IDS_TIP_IMPORT + static_cast<int>(n))));
   }
-  NameAfterTip(commands[kInformationCommand], Text(IDS_TIP_INFORMATION));
+  commands[kInformationCommand].SetToolTipText(Text(IDS_TIP_INFORMATION));
+  NameAsShown(commands[kDoneCommand], IDS_NAME_DONE);
+  // The two reset buttons show the same word: their tooltips tell them apart.
+  commands[kSensitivityResetCommand].SetToolTipText(Text(IDS_TIP_SENSITIVITY_RESET));
+  commands[kButtonsResetCommand].SetToolTipText(Text(IDS_TIP_BUTTONS_RESET));
   pencil.Attach(form, form_id::kPencil);
   pencil.SetBitmap(199);
-  NameAfterTip(pencil, Text(IDS_TIP_PENCIL));
+  pencil.SetToolTipText(Text(IDS_TIP_PENCIL));
   tryAgain.Attach(form, form_id::kTryAgain);
   tryAgain.SetBitmap(213);
   leave.Attach(form, form_id::kLeave);
   leave.SetBitmap(214);
+  NameAsShown(tryAgain, IDS_NAME_TRY_AGAIN);
+  NameAsShown(leave, IDS_NAME_LEAVE);
   std::vector<int> frames;
   for (int picture = 160; picture < 180; ++picture) frames.push_back(picture);
   loadBar.Attach(form, form_id::kLoadProgress);
@@ -105,6 +112,7 @@ void SMainFormControls::BuildSensitivity(HWND form) {
     level.Attach(form, n == 0 ? form_id::kLevel1 : form_id::kLevel2);
     level.SetColours(kPanel, kPanelLit, kPanel);
     level.SetPicture(kLevelOffPictures[n]);
+    level.SetName(Text(n == 0 ? IDS_NAME_LEVEL_1 : IDS_NAME_LEVEL_2));
   }
   for (int n = 0; n < form_id::kSensitivityControls; ++n) {
     auto& slider = sliders[static_cast<std::size_t>(n)];
@@ -118,6 +126,7 @@ void SMainFormControls::BuildSensitivity(HWND form) {
     slider.SetPos(0);
     slider.SetTakeFocusOnClick(false);
     slider.SetPageSize(kSliderKeyPage);
+    slider.SetName(Text(static_cast<TextId>(IDS_NAME_SLIDER_1X + n)));
   }
 }
 

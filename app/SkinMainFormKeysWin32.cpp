@@ -1,6 +1,7 @@
 // The main form's own keys, seen before the dialog manager sees them:
-// Ctrl with Tab or a digit on the profile tabs, and the keys of a function
-// list, which opens like a drop-down list and chooses only on Enter.
+// Ctrl with Tab or a digit on the profile tabs, the keys of a function
+// list, which opens like a drop-down list and chooses only on Enter, and
+// Alt+Space for the window menu of the frame behind the form.
 #include <algorithm>
 #include <optional>
 
@@ -40,7 +41,14 @@ int RowsShown(HWND list) {
 // A capturing key field takes the form's shortcuts as keys.
 bool CSkinMainForm::OnPreviewKey(const MSG& key) {
   if (keyWindows_.Capturing()) return false;
-  return OnProfileKey(key) || OnFunctionListKey(key);
+  return OnProfileKey(key) || OnFunctionListKey(key) || OnWindowMenuKey(key);
+}
+
+// The menu runs a loop of its own: it opens after this key's handling.
+bool CSkinMainForm::OnWindowMenuKey(const MSG& key) {
+  if (key.message != WM_SYSKEYDOWN || key.wParam != VK_SPACE || frame_ == nullptr) return false;
+  PostMessageW(Window(), kWindowMenu, 0, 0);
+  return true;
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab step through the profile tabs, Ctrl+1 to

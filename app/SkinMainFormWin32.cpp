@@ -252,6 +252,9 @@ INT_PTR CSkinMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kEndForm:
       End(IDCANCEL);
       return TRUE;
+    case kWindowMenu:
+      if (IsWindowEnabled(Window())) frame_->RunWindowMenu(Window());
+      return TRUE;
     case kListKey:
       // The list may have closed otherwise since the key came.
       if (IsWindowVisible(Item(form_id::kGroupLists + static_cast<int>(wParam)))) {

@@ -61,6 +61,8 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   // A function list's key, taken after the key's own handling: wParam the
   // group, lParam the list's notification (a choice or a cancel).
   static constexpr UINT kListKey = WM_APP + 2;
+  // Alt+Space, taken after the key's own handling: the frame's window menu.
+  static constexpr UINT kWindowMenu = WM_APP + 3;
   // The strip under the big picture that carries the profile's name, and
   // where in it the name is drawn.
   static constexpr RECT kNameArea{44, 223, 183, 245};
@@ -73,6 +75,7 @@ class CSkinMainForm final : public CSkinFrameDlg, private FormView, private CPro
   bool OnPreviewKey(const MSG& key);
   bool OnProfileKey(const MSG& key);
   bool OnFunctionListKey(const MSG& key);
+  bool OnWindowMenuKey(const MSG& key);
   int FocusedListGroup() const;
   INT_PTR OnControlColour(HDC dc, HWND control);
   void PaintProfileName();

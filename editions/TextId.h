@@ -150,5 +150,29 @@ enum TextId : int {
   IDS_TIP_INFORMATION, // button 1033 ("i"): about switching modes on the mouse
   IDS_TIP_KEY_CLEAR,   // a group's scissors button: clear the key combination
   IDS_TIP_PENCIL,      // button 1016: change the profile's name and picture
+  // Screen-reader names of the main form's other controls: the words their
+  // pictures show, and tooltips where a picture's word is not enough.
+  IDS_NAME_DONE,              // button 1002, its picture's word
+  IDS_TIP_SENSITIVITY_RESET,  // button 1015: back to the sensitivity last read from the mouse
+  IDS_TIP_BUTTONS_RESET,      // button 1017: back to the buttons last read from the mouse
+  IDS_NAME_TRY_AGAIN,         // button 1018 of the no-mouse page, its picture's words
+  IDS_NAME_LEAVE,             // button 1019 of the no-mouse page, its picture's word
+  IDS_NAME_LEVEL_1,           // button 1023, its picture's words
+  IDS_NAME_LEVEL_2,           // button 1024, its picture's words
+  IDS_NAME_SLIDER_1X,         // slider 1025: level 1, X
+  IDS_NAME_SLIDER_2X,         // slider 1026: level 2, X
+  IDS_NAME_SLIDER_1Y,         // slider 1027: level 1, Y
+  IDS_NAME_SLIDER_2Y,         // slider 1028: level 2, Y
+  // Screen-reader names of the boxes' buttons: their pictures' words, and
+  // the export box's folder button (a picture of dots) with its tooltip.
+  IDS_NAME_OK,
+  IDS_NAME_CANCEL,
+  IDS_NAME_APPLY,
+  IDS_NAME_DO_NOT_APPLY,
+  IDS_NAME_BROWSE,
+  IDS_TIP_FOLDER_BROWSE,
+  // The main window's menu of Alt+Space: the frame's title buttons by key.
+  IDS_MENU_MINIMISE,
+  IDS_MENU_CLOSE,
   kTextIdCount
 };

@@ -50,6 +50,10 @@ void CSkinScriptForm::OnListNotify(const NMHDR& header) {
     case NM_DBLCLK:
       logic_.OnListDoubleClick();
       break;
+    // F2 edits the selected row, as a double click does (Enter is OK).
+    case LVN_KEYDOWN:
+      if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_F2) logic_.OnListDoubleClick();
+      break;
     case LVN_ITEMCHANGED:
       OnSelectionChange(reinterpret_cast<const NMLISTVIEW&>(header));
       break;

@@ -47,6 +47,9 @@ void CSmartIn::SetRecording(bool enable, CSkinLVCmdListEx* list, bool withTiming
   recording_ = true;
   firstActionPending_ = true;
   wheelRest_ = 0;
+  for (std::size_t vk = 1; vk < heldAtStart_.size(); ++vk) {
+    heldAtStart_[vk] = keyboard_->IsDown(static_cast<int>(vk));
+  }
   // Enabled first: a disabled window cannot take the keyboard.
   view_->EnableArea(true);
   if (list_ != nullptr) view_->FocusArea();
@@ -91,8 +94,20 @@ void CSmartIn::ClearHotRowSelection() {
 
 // [SECTION] actions --------------------------------------------------------
 
+// A key held since the recording began repeats and is released unrecorded;
+// pressed afresh, it counts.
+bool CSmartIn::HeldSinceStart(const KeyMessage& key) {
+  if (key.vk <= 0 || static_cast<std::size_t>(key.vk) >= heldAtStart_.size()) return false;
+  const auto vk = static_cast<std::size_t>(key.vk);
+  if (!heldAtStart_[vk]) return false;
+  if (!key.release && key.repeat) return true;
+  heldAtStart_[vk] = false;
+  return key.release;
+}
+
 void CSmartIn::AddKeyEvent(const KeyMessage& key) {
   if (!recording_ || list_ == nullptr) return;
+  if (HeldSinceStart(key)) return;
   // The message says whether the key was already down, also while another
   // key went down in between.
   if (!key.release && key.repeat) return;

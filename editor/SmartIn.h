@@ -6,6 +6,7 @@
 // its input messages into these calls.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -67,6 +68,7 @@ class CSmartIn {
  private:
   void Prepare(bool withTiming, bool insertMode);
   void Stop();
+  bool HeldSinceStart(const KeyMessage& key);
   std::uint8_t RecorderKeyCode(const KeyMessage& key);
   std::uint8_t SidedCode(int index, const KeyMessage& key);
   bool HasUnmatchedPress(std::uint8_t code) const;
@@ -90,4 +92,7 @@ class CSmartIn {
   // Whether the left Shift, Control or Alt key is down as far as this
   // recorder saw, for releases whose message does not say the side.
   bool leftDown_[3] = {};
+  // Keys held when the recording began: the Enter or Space that pressed
+  // the record button is no input of the recording.
+  std::bitset<256> heldAtStart_;
 };

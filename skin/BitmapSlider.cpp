@@ -47,6 +47,10 @@ void CBitmapSlider::SetThumb(int pictureId, int activePictureId) {
   Relayout();
 }
 
+void CBitmapSlider::SetName(const std::wstring& name) {
+  if (window_ != nullptr) SetWindowTextW(window_, name.c_str());
+}
+
 void CBitmapSlider::Enable(bool enable) {
   model_.SetEnabled(enable);
   if (!enable && GetCapture() == window_) ReleaseCapture();
@@ -144,6 +148,9 @@ LRESULT CBitmapSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
+    // The static control under the slider would draw the text at once.
+    case WM_SETTEXT:
+      return DefWindowProcW(window_, message, wParam, lParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(window_, nullptr, FALSE);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "skin/SliderModel.h"
 
@@ -34,6 +35,9 @@ class CBitmapSlider {
   void SetBackground(COLORREF colour) { background_ = colour; }
   void SetTakeFocusOnClick(bool take) { takeFocus_ = take; }
   void Enable(bool enable);
+  // The slider's name for screen readers, kept as its window text and
+  // never drawn.
+  void SetName(const std::wstring& name);
 
   int Pos() const { return model_.Pos(); }
   HWND Window() const { return window_; }

@@ -49,6 +49,11 @@ void CButtonST::SetColours(COLORREF normal, COLORREF hoverOrPressed, COLORREF fo
   if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
 }
 
+void CButtonST::SetName(const std::wstring& name) {
+  named_ = true;
+  if (window_ != nullptr) SetWindowTextW(window_, name.c_str());
+}
+
 bool CButtonST::Pressed() const {
   return (SendMessageW(window_, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
 }
@@ -111,7 +116,8 @@ void CButtonST::Paint() {
   RECT rect;
   GetClientRect(window_, &rect);
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
-  const int length = GetWindowTextW(window_, text.data(), static_cast<int>(text.size()));
+  const int length =
+      named_ ? 0 : GetWindowTextW(window_, text.data(), static_cast<int>(text.size()));
   text.resize(static_cast<std::size_t>(length));
   CBitmap surface(CreateCompatibleBitmap(dc, rect.right, rect.bottom));
   {

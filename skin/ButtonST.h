@@ -24,6 +24,9 @@ class CButtonST {
   // Loads the picture, builds its mask and repaints; false when missing.
   bool SetPicture(int pictureId);
   void SetColours(COLORREF normal, COLORREF hoverOrPressed, COLORREF focused);
+  // A button whose picture carries its words gets them as its window
+  // text, for screen readers; the text is not drawn over the picture.
+  void SetName(const std::wstring& name);
 
   HWND Window() const { return window_; }
   bool Hover() const { return hover_.Hover(); }
@@ -54,4 +57,5 @@ class CButtonST {
   COLORREF hoverOrPressedText_ = GetSysColor(COLOR_BTNTEXT);
   COLORREF focusedText_ = GetSysColor(COLOR_BTNTEXT);
   CHoverTracker hover_;
+  bool named_ = false;
 };

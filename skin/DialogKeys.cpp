@@ -18,6 +18,14 @@ HHOOK& HookHandle() {
 
 bool IsKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
+// An open menu's loop takes the keys it fetches for itself: Enter that
+// chooses an item must not press the button that has the focus as well.
+bool InMenu() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
+}
+
 // Enter presses the button that has the focus, whichever button the
 // dialog manager counts as the default.
 bool PressFocusedButton(const MSG& msg) {
@@ -60,7 +68,7 @@ void CDialogKeys::Unregister(HWND dialog) {
 // the loop that fetched it does not hand it to the control as well.
 LRESULT CALLBACK CDialogKeys::Hook(int code, WPARAM wParam, LPARAM lParam) {
   auto* msg = reinterpret_cast<MSG*>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && IsKey(msg->message)) {
+  if (code == HC_ACTION && wParam == PM_REMOVE && IsKey(msg->message) && !InMenu()) {
     HWND root = GetAncestor(msg->hwnd, GA_ROOT);
     const std::vector<HWND>& dialogs = Dialogs();
     if (std::find(dialogs.begin(), dialogs.end(), root) != dialogs.end() &&

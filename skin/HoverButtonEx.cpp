@@ -42,6 +42,9 @@ void CHoverButtonEx::ClearHover() { hover_.Clear(window_); }
 void CHoverButtonEx::SetToolTipText(const std::wstring& text, bool activate) {
   if (window_ == nullptr) return;
   tipText_ = text;
+  // The button draws pictures, never its text: the tooltip is its window
+  // text too, the name a screen reader announces.
+  SetWindowTextW(window_, text.c_str());
   // The button relays its pointer messages to the tooltip itself.
   TTTOOLINFOW tool = ToolOfControl(window_, tipText_, TTF_IDISHWND);
   if (tip_ == nullptr) {
@@ -109,6 +112,8 @@ LRESULT CHoverButtonEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    // The button control would paint its plain face with the new text.
+    case WM_SETTEXT:
     case BM_SETSTATE:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -23,6 +23,7 @@ class CHoverButtonEx {
   bool SetBitmap(int pictureId, bool stacked = false);
   void ClearHover();
   // Creates the tooltip on first use; it pops down after two seconds.
+  // The text is the button's name for screen readers as well.
   void SetToolTipText(const std::wstring& text, bool activate = true);
   const std::wstring& ToolTipText() const { return tipText_; }
   HWND ToolTip() const { return tip_; }

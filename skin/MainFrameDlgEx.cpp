@@ -129,6 +129,30 @@ void CMainFrameDlgEx::HideAtOnce() {
   }
 }
 
+// The form over the frame has the keyboard, so the system's own menu of
+// the frame would never open; this one offers what the title buttons do,
+// each item usable as its button is.
+void CMainFrameDlgEx::RunWindowMenu(HWND owner) {
+  const auto usable = [&](int id) {
+    return IsWindowVisible(Item(id)) != FALSE && IsWindowEnabled(Item(id)) != FALSE;
+  };
+  const int close = usable(IDCANCEL) ? IDCANCEL : IDC_TITLE_CLOSE;
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return;
+  AppendMenuW(menu, MF_STRING | (usable(IDC_MINIMISE) ? 0 : MF_GRAYED), IDC_MINIMISE,
+              Text(IDS_MENU_MINIMISE));
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING | (usable(close) ? 0 : MF_GRAYED), static_cast<UINT_PTR>(close),
+              Text(IDS_MENU_CLOSE));
+  RECT rect;
+  GetWindowRect(Window(), &rect);
+  constexpr UINT kFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN;
+  const int chosen = TrackPopupMenu(menu, kFlags, rect.left + kDragStrip / 2,
+                                    rect.top + kDragStrip, 0, owner, nullptr);
+  DestroyMenu(menu);
+  if (chosen != 0 && usable(chosen)) OnCommand(chosen, BN_CLICKED, Item(chosen));
+}
+
 void CMainFrameDlgEx::OnCommand(int id, int code, HWND control) {
   // The system turns Alt+F4, the taskbar's and the system menu's close into
   // the cancel command as well.

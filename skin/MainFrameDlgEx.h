@@ -34,6 +34,10 @@ class CMainFrameDlgEx : public CSkinBGDlg {
   // Takes the frame, its form and its shadow off the screen at once, before
   // they are hidden and destroyed at the end.
   void HideAtOnce();
+  // The window menu of Alt+Space: the title buttons the page shows
+  // (minimise, close), for the keyboard. Runs until a choice or Escape;
+  // `owner` is the window that has the keyboard.
+  void RunWindowMenu(HWND owner);
 
   // Where the web-page button leads.
   static constexpr const wchar_t* kWebAddress = L"https://www.orvo.example/gaming";

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kDragStrip = 35;
-constexpr int kFolderBrowsePicture = 239;
 constexpr COLORREF kTextColour = RGB(213, 213, 218);
 
 const int kBoxTexts[] = {IDC_FOLDER_TEXT, IDC_MODE_TEXT_1, IDC_MODE_TEXT_2, IDC_MODE_TEXT_3,
@@ -58,8 +57,6 @@ BOOL CSkinDlgEx::OnInitDialog() {
     ShowWindow(Item(id), SW_HIDE);
     SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   }
-  folderBrowse_.Attach(Window(), IDC_FOLDER_BROWSE);
-  folderBrowse_.SetBitmap(kFolderBrowsePicture);
   preview_.Attach(Window(), IDC_PICTURE_PREVIEW);
   preview_.SetMode(PreviewMode::Stretch);
   bar_.Attach(Window(), IDC_BAR);
@@ -96,7 +93,6 @@ void CSkinDlgEx::OpenPanel() {
       break;
     case 345:
       ShowFolder();
-      ShowWindow(Item(IDC_FOLDER_BROWSE), SW_SHOW);
       break;
     default:
       if (kind_ == 353 && !firstLine_.empty()) ShowText(IDC_FIRST_LINE, firstLine_);
@@ -206,6 +202,8 @@ INT_PTR CSkinDlgEx::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetBkMode(dc, TRANSPARENT);
       return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
     }
+    // From the panel, whose button stands where the hidden one of the
+    // template would.
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_FOLDER_BROWSE) {
         BrowseFolder();

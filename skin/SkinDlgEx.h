@@ -80,7 +80,6 @@ class CSkinDlgEx : public CSkinBGDlg {
   std::wstring lastPictureFolder_;
   CBitmapProgressBar bar_;
   CBitmapProgressBar spinner_;
-  CHoverButtonEx folderBrowse_;
   CImagePreviewStatic preview_;
   CWndShadow shadow_;
   std::unique_ptr<CSkinFrame1> panel_;

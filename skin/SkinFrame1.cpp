@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "editions/Edition.h"
 #include "skin/SkinDlgEx.h"
 #include "skin/SkinIds.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int kOkPicture = 235;
 constexpr int kCancelPicture = 236;
 constexpr int kBrowsePicture = 237;
+constexpr int kFolderBrowsePicture = 239;
 constexpr int kApplyPicture = 649;
 constexpr int kDoNotApplyPicture = 650;
 constexpr int kNameLimit = 13;
@@ -33,6 +35,10 @@ BOOL CSkinFrame1::OnInitDialog() {
   ok_.SetBitmap(kind == 648 ? kApplyPicture : kOkPicture);
   cancel_.SetBitmap(kind == 648 ? kDoNotApplyPicture : kCancelPicture);
   browse_.SetBitmap(kBrowsePicture);
+  // The pictures' words are the buttons' names, for screen readers.
+  SetWindowTextW(ok_.Window(), Text(kind == 648 ? IDS_NAME_APPLY : IDS_NAME_OK));
+  SetWindowTextW(cancel_.Window(), Text(kind == 648 ? IDS_NAME_DO_NOT_APPLY : IDS_NAME_CANCEL));
+  SetWindowTextW(browse_.Window(), Text(IDS_NAME_BROWSE));
   HWND edit = Item(IDC_NAME);
   SendMessageW(edit, EM_LIMITTEXT, kNameLimit, 0);
   SetWindowTextW(edit, name.c_str());
@@ -51,6 +57,7 @@ BOOL CSkinFrame1::OnInitDialog() {
       Place(cancel_, 192, 214);
       SetWindowPos(edit, nullptr, 69, 110, 234, 18, SWP_NOZORDER | SWP_NOACTIVATE);
       ShowWindow(edit, SW_SHOW);
+      PlaceFolderBrowse();
       break;
     default:
       Place(ok_, 89, 214);
@@ -60,6 +67,19 @@ BOOL CSkinFrame1::OnInitDialog() {
   ShapeToControls();
   ready_ = true;
   return result;
+}
+
+// The export box's folder row has its browse button in the panel, between
+// the name and OK, so that Tab reaches it as it is laid out; it stands
+// where the box's template puts the folder row's button.
+void CSkinFrame1::PlaceFolderBrowse() {
+  browse_.SetBitmap(kFolderBrowsePicture);
+  browse_.SetToolTipText(Text(IDS_TIP_FOLDER_BROWSE));
+  RECT box{};
+  RECT place{};
+  GetWindowRect(box_.Window(), &box);
+  GetWindowRect(box_.Item(IDC_FOLDER_BROWSE), &place);
+  Place(browse_, place.left - box.left, place.top - box.top - CSkinDlgEx::kPanelDrop);
 }
 
 // The panel shows nothing of its own, only its controls; elsewhere it
@@ -128,7 +148,13 @@ void CSkinFrame1::OnCommand(int id, int, HWND) {
   switch (id) {
     case IDOK: Ok(); break;
     case IDCANCEL: Cancel(); break;
-    case IDC_PICTURE_BROWSE: BrowsePicture(); break;
+    case IDC_PICTURE_BROWSE:
+      if (box_.Kind() == 345) {
+        SendMessageW(box_.Window(), WM_COMMAND, IDC_FOLDER_BROWSE, 0);
+      } else {
+        BrowsePicture();
+      }
+      break;
     default: break;
   }
 }

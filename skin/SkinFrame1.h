@@ -1,6 +1,6 @@
 // The message box's button panel: a content window 38 pixels below the
-// box's top edge with OK, Cancel, the name field and the picture browse
-// button, laid out by the box's kind.
+// box's top edge with OK, Cancel, the name field and the browse button
+// (for a picture, or the export box's folder), laid out by the box's kind.
 #pragma once
 
 #include <string>
@@ -31,6 +31,7 @@ class CSkinFrame1 : public CSkinFrameDlg {
  private:
   void Place(CHoverButtonEx& button, int x, int y);
   void BrowsePicture();
+  void PlaceFolderBrowse();
   void ShapeToControls();
 
   CSkinDlgEx& box_;

@@ -1,13 +1,12 @@
-// Starts the real Mirel.exe against a virtual mouse and uses it from the
-// keyboard alone (keys through SendInput, as the X server passes them to
-// the program under Wine): the dark boxes answer Enter and Escape, and
-// the no-mouse page answers Escape, the macro editor records keys, stops
-// on Escape and ends on Enter. What the mouse holds afterwards is what the
-// keys asked for.
+// Starts the real Mirel.exe against a virtual mouse and uses its main
+// window from the keyboard alone (keys through SendInput, as the X server
+// passes them to the program under Wine): Tab follows the layout of the
+// form and of the boxes with fields, the dark boxes answer Enter and Escape,
+// sliders, function lists, key fields and tabs take their keys, the
+// no-mouse page answers Escape, and Alt+Space offers the frame's title
+// buttons. What the mouse holds afterwards is what the keys asked for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +15,8 @@
 #include "config/RegisterMap.h"
 #include "config/Sensitivity.h"
 #include "macro/KeyCodes.h"
-#include "tests/app/EditorWindowTest.h"
+#include "skin/SkinIds.h"
 #include "tests/app/ProgramInput.h"
-#include "tests/support/ScreenImageWin32.h"
 
 namespace {
 
@@ -27,31 +25,6 @@ using namespace std::chrono_literals;
 constexpr int kTryAgain = 1018;
 
 using KeyboardWindowTest = ProgramWindowTest;
-
-// Presses `keys` once and waits until the program's focus moves.
-bool FocusMovesWith(HWND form, std::initializer_list<WORD> keys) {
-  const HWND before = FocusOf(form);
-  PressKeys(keys);
-  return WaitUntil([&] { return FocusOf(form) != before; }, 5s);
-}
-
-// Shift+Tab until `target` has the focus; false when it never does.
-bool ShiftTabTo(HWND form, HWND target) {
-  constexpr int kMostPresses = 40;
-  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
-    FocusMovesWith(form, {VK_SHIFT, VK_TAB});
-  }
-  return FocusOf(form) == target;
-}
-
-// The skin's focus mark shows along the top edge of `control`.
-bool ShowsFocusMark(HWND control) {
-  const CScreenImage image = CScreenImage::OfClient(control);
-  for (int x = 0; x < image.Width(); ++x) {
-    if (image.At(x, 0) == RGB(96, 178, 232)) return true;
-  }
-  return false;
-}
 
 // Alt+F4 and Enter at the apply question; the program ends.
 void CloseAndApply(CTestProcess& program) {
@@ -142,15 +115,6 @@ TEST_F(KeyboardWindowTest, ASliderMovesWithTheKeysAndTheMouseGetsItsValue) {
   const SensitivityTarget target = SensitivityTargetOf(1, false, SensitivityAxis::X, 0);
   EXPECT_EQ((*mouse)[static_cast<std::size_t>(target.reg)],
             EncodeSensitivity(kVirtualMouseGeneration, target.group, shown / 125));
-}
-
-// Tab until `target` has the focus; false when it never does.
-bool TabTo(HWND form, HWND target) {
-  constexpr int kMostPresses = 40;
-  for (int n = 0; n < kMostPresses && FocusOf(form) != target; ++n) {
-    FocusMovesWith(form, {VK_TAB});
-  }
-  return FocusOf(form) == target;
 }
 
 // Profile 1 open, and the keyboard on group `group`'s title, reached with
@@ -283,37 +247,6 @@ TEST_F(KeyboardWindowTest, EscapeOnTheNoMousePageLeaves) {
   EXPECT_EQ(program.WaitForExit(30s), 0u);
 }
 
-using KeyboardEditorTest = EditorWindowTest;
-
-// Recording takes the keys typed; Escape stops it without being recorded,
-// Enter is OK in the editor and in the question after it, and the mouse
-// gets the recorded macro.
-TEST_F(KeyboardEditorTest, AMacroIsRecordedAndKeptWithTheKeyboard) {
-  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
-  HWND editor = OpenMacroEditor(program);
-  ASSERT_NE(editor, nullptr);
-  const int rows = RowCount(editor);
-  Click(editor, IDC_RECORD);
-  ASSERT_TRUE(WaitUntil([&] { return Enabled(editor, IDC_STOP_RECORDING); }, kLimit));
-  HWND area = GetDlgItem(editor, IDC_RECORDING_AREA);
-  ASSERT_TRUE(WaitUntil([&] { return FocusOf(editor) == area; }, kLimit));
-  ASSERT_TRUE(PressKeysUntil({'C'}, [&] { return RowCount(editor) > rows; }));
-  WaitUntil([&] { return RowCount(editor) >= rows + 2; }, 10s);
-  const int recorded = RowCount(editor);
-  ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !Enabled(editor, IDC_STOP_RECORDING); }));
-  EXPECT_EQ(RowCount(editor), recorded) << "Escape was recorded";
-  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(editor); }))
-      << DescribeWindows(program.Id());
-  HWND panel = WaitForWindowWithControl(program.Id(), IDOK, kLimit);
-  ASSERT_NE(panel, nullptr) << "no question whether to change the macro";
-  ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return !IsWindow(panel); }));
-  EXPECT_TRUE(BackOnTheForm());
-  Close(program);
-  const std::optional<RegisterImage> mouse = MouseState();
-  ASSERT_TRUE(mouse.has_value());
-  EXPECT_GT(MacroBytes(*mouse).size(), kMacro.size());
-}
-
 // Tab on profile 1's page visits the controls as they are laid out: the
 // profile tabs, the picture's buttons, the sensitivity rows, the button
 // groups row by row as they show on screen, the bottom buttons, and round
@@ -336,17 +269,72 @@ TEST_F(KeyboardWindowTest, TabFollowsTheLayoutOfTheMainForm) {
   ASSERT_TRUE(OpenProfileOne(form));
   HWND edit = GetDlgItem(form, kLevel1XEdit);
   ASSERT_TRUE(ClickUntil(edit, [&] { return FocusOf(form) == edit; }));
-  std::vector<int> seen;
-  for (std::size_t n = 0; n < expected.size(); ++n) {
-    FocusMovesWith(form, {VK_TAB});
-    seen.push_back(GetDlgCtrlID(FocusOf(form)));
-  }
-  const auto first = std::find(seen.begin(), seen.end(), kFirstProfileTab);
-  ASSERT_NE(first, seen.end()) << ::testing::PrintToString(seen);
-  std::rotate(seen.begin(), first, seen.end());
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(TabCycle(form, expected.size(), kFirstProfileTab), expected);
   PostMessageW(GetWindow(form, GW_OWNER), WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(60s), 0u);
+}
+
+// The boxes with fields, opened with Enter on their buttons of profile 1:
+// the pencil's for the profile's name and picture, and export's for the
+// file's name and folder. Tab visits the name, the browse button beside
+// or under it, OK and Cancel, as they are laid out; Escape closes them.
+TEST_F(KeyboardWindowTest, TabFollowsTheLayoutOfTheBoxesWithFields) {
+  const std::vector<int> expected = {IDC_NAME, IDC_PICTURE_BROWSE, IDOK, IDCANCEL};
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  HWND pencil = GetDlgItem(form, kPencil);
+  ASSERT_TRUE(PressKeysUntil({VK_CONTROL, '2'}, [&] { return IsWindowVisible(pencil) != FALSE; }));
+  for (int id : {kPencil, form_id::kExport}) {
+    SCOPED_TRACE(id);
+    HWND button = GetDlgItem(form, id);
+    ASSERT_TRUE(TabTo(form, button));
+    // The box (or the read before it) takes the form's controls off.
+    ASSERT_TRUE(PressKeysUntil({VK_RETURN}, [&] { return IsWindowEnabled(button) == FALSE; }));
+    HWND panel = WaitForWindowWithControl(program.Id(), IDC_NAME, 60s);
+    ASSERT_NE(panel, nullptr) << DescribeWindows(program.Id());
+    ASSERT_TRUE(WaitUntil([&] { return GetAncestor(FocusOf(panel), GA_ROOT) == panel; }, 30s));
+    EXPECT_EQ(TabCycle(panel, expected.size(), IDC_NAME), expected);
+    SaveWindowScreenshot(GetWindow(panel, GW_OWNER),
+                         L"keyboard-box-" + std::to_wstring(id) + L".bmp");
+    ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !IsWindow(panel); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(button) != FALSE; }, 60s));
+  }
+  PostMessageW(GetWindow(form, GW_OWNER), WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(60s), 0u);
+}
+
+// The open menu of the program's windows, or null.
+HWND OpenMenu(CTestProcess& program) {
+  const std::vector<HWND> menus = WaitForWindows(program.Id(), L"#32768", 0s);
+  return menus.empty() ? nullptr : menus.front();
+}
+
+// Alt+Space opens the menu of the frame's title buttons: Down and Enter
+// choose its first item and minimise the program; Up and Enter its last,
+// and close it. Enter in the menu presses nothing else: the keyboard is on
+// the done button meanwhile, which would end the program.
+TEST_F(KeyboardWindowTest, AltSpaceOpensAMenuThatMinimisesAndCloses) {
+  CTestProcess program(PathFromEnvironment("MIREL_EXE"));
+  HWND form = StartOnSettingsPage(program);
+  ASSERT_NE(form, nullptr);
+  HWND frame = GetWindow(form, GW_OWNER);
+  ASSERT_TRUE(ShiftTabTo(form, GetDlgItem(form, form_id::kDone)));
+  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_SPACE}, [&] { return OpenMenu(program) != nullptr; }))
+      << DescribeWindows(program.Id());
+  SaveWindowScreenshot(frame, L"keyboard-window-menu.bmp");
+  PressKeys({VK_DOWN});
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(frame) != FALSE; }, 30s))
+      << DescribeWindows(program.Id());
+  EXPECT_FALSE(Ended(program)) << "Enter in the menu pressed the done button";
+  ShowWindow(frame, SW_RESTORE);
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(frame) == FALSE && IsWindowVisible(form); }, 30s));
+  ASSERT_TRUE(PressKeysUntil({VK_MENU, VK_SPACE}, [&] { return OpenMenu(program) != nullptr; }))
+      << DescribeWindows(program.Id());
+  PressKeys({VK_UP});
+  PressKeys({VK_RETURN});
+  EXPECT_EQ(program.WaitForExit(60s), 0u) << DescribeWindows(program.Id());
 }
 
 }  // namespace

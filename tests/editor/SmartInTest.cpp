@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 constexpr int kA = 0x41;
 constexpr int kB = 0x42;
 constexpr int kC = 0x43;
+constexpr int kEnter = 0x0D;
 constexpr int kLeftShiftScan = 0x2A;
 constexpr int kRightShiftScan = 0x36;
 constexpr int kControlScan = 0x1D;
@@ -205,6 +206,18 @@ TEST_F(SmartInTest, ShiftWithoutAScanCodeTakesItsSideFromTheKeyboardAndThePress)
   keyboard.held = {};
   Run({Down(kVkControl), Up(kVkShift), Up(kVkControl)});
   EXPECT_EQ(list.Encode(), (Bytes{0x71, 0x74, 0xF1, 0xF4}));
+}
+
+// The key that pressed the record button (Enter) is held as the recording
+// begins: its repeats and its release are not recorded; another key is,
+// and so is the same key pressed afresh.
+TEST_F(SmartInTest, AKeyHeldAsTheRecordingBeginsIsNotRecorded) {
+  Open({});
+  keyboard.held = {kEnter};
+  Start(false, false);
+  keyboard.held = {};
+  Run({Repeat(kEnter), Down(kA), Up(kEnter), Up(kA), Down(kEnter), Up(kEnter)});
+  EXPECT_EQ(list.Encode(), (Bytes{0x04, 0x84, 0x28, 0xA8}));
 }
 
 TEST_F(SmartInTest, StartingClearsTheSelectionAndTakesTheKeyboardStoppingSelectsTheCurrentRow) {
