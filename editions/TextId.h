@@ -174,5 +174,17 @@ enum TextId : int {
   // The main window's menu of Alt+Space: the frame's title buttons by key.
   IDS_MENU_MINIMISE,
   IDS_MENU_CLOSE,
+  // Screen-reader names of the editor's picture buttons: their pictures'
+  // words, the commands in id order (2010..2017), then the two options.
+  IDS_NAME_RECORD,
+  IDS_NAME_STOP,
+  IDS_NAME_CLEAR_ALL,
+  IDS_NAME_DELETE,
+  IDS_NAME_MOVE_UP,
+  IDS_NAME_MOVE_DOWN,
+  IDS_NAME_SAVE,
+  IDS_NAME_LOAD,
+  IDS_NAME_TIMING,
+  IDS_NAME_INSERT,
   kTextIdCount
 };

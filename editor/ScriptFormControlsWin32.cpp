@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editions/Edition.h"
 #include "skin/DropDownList.h"
 #include "skin/EditorIds.h"
 
@@ -18,6 +19,10 @@ constexpr int kFirstUsageFrame = 360;
 constexpr int kUsageFrames = 20;
 constexpr int kListItemHeight = 16;
 
+// A button whose picture shows its words is named by them: the name a
+// screen reader announces. The button draws only its picture.
+void NameAsShown(CHoverButtonEx& button, TextId text) { SetWindowTextW(button.Window(), Text(text)); }
+
 }  // namespace
 
 void SScriptFormControls::Build(HWND form) {
@@ -25,9 +30,12 @@ void SScriptFormControls::Build(HWND form) {
   for (int n = 0; n < kCommandCount; ++n) {
     commands[static_cast<std::size_t>(n)].Attach(form, IDC_RECORD + n);
     commands[static_cast<std::size_t>(n)].SetBitmap(kFirstCommandPicture + n);
+    NameAsShown(commands[static_cast<std::size_t>(n)], static_cast<TextId>(IDS_NAME_RECORD + n));
   }
   withTiming.Attach(form, IDC_WITH_TIMING);
   insertMode.Attach(form, IDC_INSERT_MODE);
+  NameAsShown(withTiming, IDS_NAME_TIMING);
+  NameAsShown(insertMode, IDS_NAME_INSERT);
   ShowOption(IDC_WITH_TIMING, false);
   ShowOption(IDC_INSERT_MODE, false);
   tickButton.Attach(form, IDC_TICK_BUTTON);
@@ -36,8 +44,10 @@ void SScriptFormControls::Build(HWND form) {
   modeButton.SetBitmap(kModeButtonPicture);
   ok.Attach(form, IDOK);
   ok.SetBitmap(kOkPicture);
+  NameAsShown(ok, IDS_NAME_OK);
   cancel.Attach(form, IDCANCEL);
   cancel.SetBitmap(kCancelPicture);
+  NameAsShown(cancel, IDS_NAME_CANCEL);
   std::vector<int> frames;
   for (int n = 0; n < kUsageFrames; ++n) frames.push_back(kFirstUsageFrame + n);
   usage.Attach(form, IDC_BYTES_USED);

@@ -216,6 +216,16 @@ constexpr EditionTexts kHungarianTexts = {
     {IDS_TIP_FOLDER_BROWSE, L"Mappa kiválasztása"},
     {IDS_MENU_MINIMISE, L"Kis méret"},
     {IDS_MENU_CLOSE, L"Bezárás"},
+    {IDS_NAME_RECORD, L"Felvétel"},
+    {IDS_NAME_STOP, L"Leállítás"},
+    {IDS_NAME_CLEAR_ALL, L"Mind törlése"},
+    {IDS_NAME_DELETE, L"Törlés"},
+    {IDS_NAME_MOVE_UP, L"Fel"},
+    {IDS_NAME_MOVE_DOWN, L"Le"},
+    {IDS_NAME_SAVE, L"Mentés"},
+    {IDS_NAME_LOAD, L"Betöltés"},
+    {IDS_NAME_TIMING, L"Időzítés"},
+    {IDS_NAME_INSERT, L"Beszúrás"},
   }},
 };
 

@@ -216,6 +216,16 @@ constexpr EditionTexts kSimplifiedChineseTexts = {
     {IDS_TIP_FOLDER_BROWSE, L"选择文件夹"},
     {IDS_MENU_MINIMISE, L"最小化"},
     {IDS_MENU_CLOSE, L"关闭"},
+    {IDS_NAME_RECORD, L"录制"},
+    {IDS_NAME_STOP, L"停止"},
+    {IDS_NAME_CLEAR_ALL, L"全部清除"},
+    {IDS_NAME_DELETE, L"删除"},
+    {IDS_NAME_MOVE_UP, L"上移"},
+    {IDS_NAME_MOVE_DOWN, L"下移"},
+    {IDS_NAME_SAVE, L"保存"},
+    {IDS_NAME_LOAD, L"载入"},
+    {IDS_NAME_TIMING, L"计时"},
+    {IDS_NAME_INSERT, L"插入"},
   }},
 };
 

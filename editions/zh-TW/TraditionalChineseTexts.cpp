@@ -216,6 +216,16 @@ constexpr EditionTexts kTraditionalChineseTexts = {
     {IDS_TIP_FOLDER_BROWSE, L"選擇資料夾"},
     {IDS_MENU_MINIMISE, L"最小化"},
     {IDS_MENU_CLOSE, L"關閉"},
+    {IDS_NAME_RECORD, L"錄製"},
+    {IDS_NAME_STOP, L"停止"},
+    {IDS_NAME_CLEAR_ALL, L"全部清除"},
+    {IDS_NAME_DELETE, L"刪除"},
+    {IDS_NAME_MOVE_UP, L"上移"},
+    {IDS_NAME_MOVE_DOWN, L"下移"},
+    {IDS_NAME_SAVE, L"儲存"},
+    {IDS_NAME_LOAD, L"載入"},
+    {IDS_NAME_TIMING, L"計時"},
+    {IDS_NAME_INSERT, L"插入"},
   }},
 };
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/FormIds.h"
@@ -46,9 +48,9 @@ class KeyboardEditorTest : public EditorWindowTest {
 // buttons to its right: the options under the recording area and the
 // record button, the command list and its buttons, the drop-downs, the
 // bottom row. The recording area and the stop button are off while
-// nothing is recorded, and left out. F2 on the command list opens the
-// selected row's instruction dialog, here the key dialog: its key field,
-// its delay, OK and Cancel.
+// nothing is recorded, and left out. Every picture button is named. F2 on
+// the command list opens the selected row's instruction dialog, here the
+// key dialog: its key field, its delay, OK and Cancel.
 TEST_F(KeyboardEditorTest, TabFollowsTheLayoutOfTheEditorAndF2OpensARowsDialog) {
   const std::vector<int> editorOrder = {
       IDC_WITH_TIMING, IDC_INSERT_MODE, IDC_RECORD,     IDC_COMMAND_LIST, IDC_CLEAR_ALL,
@@ -59,6 +61,15 @@ TEST_F(KeyboardEditorTest, TabFollowsTheLayoutOfTheEditorAndF2OpensARowsDialog) 
   HWND editor = OpenEditorWithKeys(program);
   ASSERT_NE(editor, nullptr) << DescribeWindows(program.Id());
   EXPECT_EQ(TabCycle(editor, editorOrder.size(), editorOrder.front()), editorOrder);
+  // The buttons draw pictures of their words; their window texts, the
+  // names a screen reader reads, carry the same words, one per button.
+  const int pictureButtons[] = {IDC_WITH_TIMING, IDC_INSERT_MODE, IDC_RECORD,  IDC_STOP_RECORDING,
+                                IDC_CLEAR_ALL,   IDC_DELETE_ROWS, IDC_MOVE_UP, IDC_MOVE_DOWN,
+                                IDC_SAVE_FILE,   IDC_LOAD_FILE,   IDOK,        IDCANCEL};
+  std::set<std::wstring> names;
+  for (int id : pictureButtons) names.insert(WindowTextOf(GetDlgItem(editor, id)));
+  EXPECT_EQ(names.size(), std::size(pictureButtons)) << "two buttons share a name";
+  EXPECT_EQ(names.count(L""), 0u) << "a button has no name";
 
   // The last row is selected at the opening, and every row of the macro
   // is a key's: F2 on the list opens the key dialog.
