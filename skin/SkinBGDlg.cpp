@@ -1,5 +1,7 @@
 #include "skin/SkinBGDlg.h"
 
+#include "editions/Edition.h"
+
 namespace {
 
 constexpr int kClosePicture = 183;
@@ -10,6 +12,9 @@ BOOL CSkinBGDlg::OnInitDialog() {
   const BOOL result = CTranslucentDlg::OnInitDialog();
   close_.Attach(Window(), kCloseButton);
   close_.SetBitmap(kClosePicture);
+  // The button draws a cross: its window text is the name a screen reader
+  // announces.
+  SetWindowTextW(close_.Window(), Text(IDS_MENU_CLOSE));
   return result;
 }
 

@@ -109,7 +109,9 @@ TEST_F(AccessibleNamesWindowTest, EveryPictureControlIsNamedInItsEditionsLanguag
     for (int id : {IDOK, IDCANCEL, IDC_PICTURE_BROWSE}) {
       boxNames.insert(AccessibleName(GetDlgItem(panel, id)));
     }
-    EXPECT_EQ(boxNames.size(), 3u) << "the box's buttons share a name";
+    // Its close button sits in the title strip of the window behind it.
+    boxNames.insert(AccessibleName(GetDlgItem(GetWindow(panel, GW_OWNER), IDC_TITLE_CLOSE)));
+    EXPECT_EQ(boxNames.size(), 4u) << "the box's buttons share a name, or its close button is missing";
     EXPECT_EQ(boxNames.count(L""), 0u) << "a button of the box has no name";
     ASSERT_TRUE(PressKeysUntil({VK_ESCAPE}, [&] { return !IsWindow(panel); }));
     PostMessageW(frame, WM_CLOSE, 0, 0);
