@@ -39,9 +39,16 @@ void CloseAndApply(CTestProcess& program) {
 void TypeLevel1X(HWND form, const std::wstring& value) {
   ASSERT_TRUE(OpenProfileOne(form));
   HWND edit = GetDlgItem(form, kLevel1XEdit);
-  ClickWindow(edit, 2);
-  TypeText(value);
-  ASSERT_TRUE(WaitUntil([&] { return ControlTextOf(edit) == value; }, 10s)) << ControlTextOf(edit);
+  // A double click that the field does not take as one selects nothing, and
+  // the digits land beside the old ones: the next double click selects the
+  // whole number and the digits typed replace it.
+  bool typed = false;
+  for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+    ClickWindow(edit, 2);
+    TypeText(value);
+    typed = WaitUntil([&] { return ControlTextOf(edit) == value; }, 10s);
+  }
+  ASSERT_TRUE(typed) << ControlTextOf(edit);
 }
 
 // The apply question that closing with a change brings: Enter applies,
